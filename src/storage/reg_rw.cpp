@@ -1,0 +1,10 @@
+#include "storage/reg_rw.h"
+
+namespace quilo {
+
+TSettings& Settings() {
+  static TSettings settings;
+  return settings;
+}
+
+}  // namespace quilo
