@@ -9,7 +9,7 @@ namespace quilo {
 namespace {
 
 std::vector<TWordList> Tables(std::map<WordTable, TWordList> filled) {
-  std::vector<TWordList> tables(WordTableCount);
+  std::vector<TWordList> tables(wtTableCount);
   for (auto& [table, words] : filled) tables[table] = words;
   return tables;
 }
@@ -41,7 +41,7 @@ TEST(WordSearch, InitialSelectsTablesAndResultIsSortedUnique) {
 TEST(WordSearch, EveryLetterSelectsExistingTablesAndOthersNone) {
   for (char16_t c = u'a'; c <= u'z'; ++c) {
     EXPECT_FALSE(TablesForInitial(c).empty());
-    for (int t : TablesForInitial(c)) EXPECT_LT(t, WordTableCount);
+    for (int t : TablesForInitial(c)) EXPECT_LT(t, wtTableCount);
   }
   EXPECT_EQ(TablesForInitial(u't').back(), wtKhandatta);
   EXPECT_TRUE(TablesForInitial(u'1').empty());
