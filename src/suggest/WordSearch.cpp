@@ -4,6 +4,7 @@
 
 #include "suggest/Levenshtein.h"
 #include "suggest/RegexMatcher.h"
+#include "suggest/WordDatabase.h"
 #include "suggest/WordTables.h"
 
 namespace quilo {
@@ -41,17 +42,12 @@ std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suff
 
 }  // namespace
 
+static_assert(wtTableCount == WordTableCount && WordTables[wtY].Name == "Y" && WordTables[wtKhandatta].Name == "Khandatta");
+
 std::optional<WordTable> TableOfInitial(char16_t Initial) {
-  static constexpr char16_t initials[wtTableCount] = {
-      u'\u0985', u'\u0986', u'\u0987', u'\u0988', u'\u0989', u'\u098A', u'\u098B', u'\u098F',
-      u'\u0990', u'\u0993', u'\u0994', u'\u09AC', u'\u09AD', u'\u099A', u'\u099B', u'\u09A6',
-      u'\u09A1', u'\u09A7', u'\u09A2', u'\u0997', u'\u0998', u'\u09B9', u'\u099C', u'\u099D',
-      u'\u0995', u'\u0996', u'\u09B2', u'\u09AE', u'\u09A8', u'\u09A3', u'\u0999', u'\u099E',
-      u'\u09AA', u'\u09AB', u'\u09B0', u'\u09DC', u'\u09DD', u'\u09B8', u'\u09B6', u'\u09B7',
-      u'\u09A4', u'\u099F', u'\u09A5', u'\u09A0', u'\u09DF', u'\u09AF', u'\u09CE'};
-  for (int t = 0; t < wtTableCount; ++t)
-    if (initials[t] == Initial) return static_cast<WordTable>(t);
-  return std::nullopt;
+  const int table = WordTableOfInitial(Initial);
+  if (table < 0) return std::nullopt;
+  return static_cast<WordTable>(table);
 }
 
 std::span<const int> TablesForInitial(char16_t EnglishInitial) {
