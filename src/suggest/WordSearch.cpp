@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "suggest/Levenshtein.h"
+#include "suggest/RegexMatcher.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordTables.h"
 
@@ -98,6 +99,12 @@ void SearchWordLists(TWordTables Tables, const std::u16string& Core,
       if (Matches(word)) List.push_back(word);
   }
   SortUnique(List);
+}
+
+void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
+                     TWordList& List, bool Jit) {
+  const RegexMatcher whole(u"^" + Pattern + u"$", Jit);
+  SearchWordLists(Tables, Core, [&](const std::u16string& word) { return whole.Matches(word); }, List);
 }
 
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner) {

@@ -35,6 +35,11 @@ void SortUnique(TWordList& List);
 void SearchWordLists(TWordTables Tables, const std::u16string& Core,
                      const std::function<bool(const std::u16string&)>& Matches, TWordList& List);
 
+// The same with the words that Pattern, anchored at both ends, matches (not empty). Without Jit
+// the expression is interpreted.
+void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
+                     TWordList& List, bool Jit = true);
+
 // Ra + ZWNJ + virama + ya becomes ra + Joiner + virama + ya, in lists of two or more words.
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner);
 

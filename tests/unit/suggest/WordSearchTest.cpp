@@ -38,6 +38,19 @@ TEST(WordSearch, InitialSelectsTablesAndResultIsSortedUnique) {
   EXPECT_EQ(list, (TWordList{u"কাম"}));
 }
 
+TEST(WordSearch, PatternMatchesWholeWordsOnlyAndNeverEmpty) {
+  const auto tables = Tables({{wtK, {u"ক", u"কা", u"কাক", u"", u"খ"}}, {wtKh, {u"খা"}}});
+  for (bool jit : {true, false}) {
+    TWordList list;
+    SearchWordLists(tables, u"ka", u"(ক|খ)(া)?", list, jit);
+    EXPECT_EQ(list, (TWordList{u"ক", u"কা", u"খ", u"খা"}));
+    SearchWordLists(tables, u"k", u"", list, jit);  // only the empty word would match
+    EXPECT_TRUE(list.empty());
+    SearchWordLists(tables, u"k", u"(", list, jit);  // an expression that does not compile
+    EXPECT_TRUE(list.empty());
+  }
+}
+
 TEST(WordSearch, EveryLetterSelectsExistingTablesAndOthersNone) {
   for (char16_t c = u'a'; c <= u'z'; ++c) {
     EXPECT_FALSE(TablesForInitial(c).empty());
