@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -32,6 +33,12 @@ inline std::string Hex(const std::u16string& text) {
   return out;
 }
 
+// An English spelling and the Bangla text expected for it.
+struct Conversion {
+  const char* english;
+  const char* bangla;
+};
+
 class TranslitTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,6 +57,10 @@ class TranslitTest : public ::testing::Test {
 
   // The conversion as hex, so a failure shows exactly which code point differs.
   std::string HexOf(const std::string& english) { return Hex(converter.Convert(FromUtf8(english))); }
+
+  void ExpectConversions(std::initializer_list<Conversion> cases) {
+    for (const Conversion& c : cases) EXPECT_EQ(HexOf(c.english), Hex(FromUtf8(c.bangla))) << c.english;
+  }
 
   TEnglishToBangla converter;
 };
