@@ -1,6 +1,7 @@
 // Speed of phonetic typing on the full dictionary: loading the word database, the dictionary
 // search with and without JIT, and (with the whole system) one key press through the engine.
-// `quilo_bench --smoke` runs each measurement once on a few words (the test suite does this).
+// `quilo_bench --smoke` runs each measurement once on a few words, and every other benchmark of
+// the binary briefly (the test suite does this).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -91,11 +92,14 @@ void BM_SearchJitVersusInterpreter(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   std::vector<char*> args;
+  static char shortRuns[] = "--benchmark_min_time=0.001";
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--smoke") == 0)
+    if (std::strcmp(argv[i], "--smoke") == 0) {
       smoke = true;
-    else
+      args.push_back(shortRuns);  // every other benchmark of the binary runs briefly too
+    } else {
       args.push_back(argv[i]);
+    }
   }
   const int iterations = smoke ? 1 : 20;
   benchmark::RegisterBenchmark("LoadWordDatabase", BM_LoadWordDatabase)
