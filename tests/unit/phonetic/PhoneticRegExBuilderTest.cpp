@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "phonetic/clsEnglishToBangla.h"
 #include "phonetic/clsPhoneticRegExBuilder.h"
 #include "storage/Utf16.h"
 #include "suggest/RegexMatcher.h"
@@ -126,6 +127,68 @@ TEST(PhoneticRegExBuilder, ExpressionsCompileForEveryPairOfCharacters) {
       RegexMatcher m(builder.Convert(english));
       EXPECT_TRUE(m.IsValid()) << ToUtf8(english) << ": " << m.Error();
     }
+  }
+}
+
+// The search must find the word the transliteration itself writes for a spelling.
+TEST(PhoneticRegExBuilder, MatchesTheTransliterationOfTheSameSpelling) {
+  std::vector<std::u16string> words = {
+      // Everyday words.
+      u"ami", u"tumi", u"apni", u"amra", u"tomra", u"tara", u"shey", u"ke", u"ki", u"keno", u"kothay", u"kobe",
+      u"kemon", u"bhalo", u"kharap", u"boi", u"khata", u"kolom", u"pani", u"bhat", u"mach", u"mangsho", u"dim",
+      u"dudh", u"cha", u"kofi", u"ghor", u"bari", u"rasta", u"gari", u"desh", u"bangla", u"bangladesh", u"dhaka",
+      u"chattogram", u"khulna", u"rajshahi", u"sylhet", u"barishal", u"mymensingh", u"shokal", u"dupur", u"bikal",
+      u"shondha", u"raat", u"shoptaho", u"bochor", u"shomoy", u"ghonta", u"ek", u"dui", u"tin", u"char", u"pach",
+      u"choy", u"noy", u"dosh", u"egaro", u"shotero", u"kuri", u"chollish", u"ponchash", u"shottor", u"nobboi",
+      u"esho", u"jao", u"khao", u"dekho", u"shuno", u"bolo", u"lekho", u"kholo", u"bondho", u"korchi", u"korbo",
+      u"korechi", u"korlam", u"jonno", u"theke", u"porjonto", u"modhye", u"upor", u"niche", u"shamne", u"pichone",
+      u"pashe", u"kache", u"bhetore", u"baire", u"ebong", u"kintu", u"othoba", u"jodi", u"tahole", u"karon",
+      u"shudhu", u"onek", u"beshi", u"kichu", u"keu", u"golpo", u"kobita", u"chobi", u"natok", u"khela",
+      u"bishwobiddaloy", u"shikkhok", u"chhatro", u"chhatri", u"hashpatal", u"oshudh", u"shorir", u"matha",
+      u"chokh", u"mukh", u"chul", u"jibon", u"mrittu", u"prem", u"bhalobasha", u"bondhu", u"baba", u"bhai",
+      u"didi", u"chacha", u"khala", u"phupu", u"shongshar", u"poribar", u"shontan", u"chhele", u"meye", u"manush",
+      u"pakhi", u"gach", u"phul", u"phol", u"nodi", u"shagor", u"pahar", u"akash", u"megh", u"brishti", u"batash",
+      u"jhor", u"grishmo", u"borsha", u"shorot", u"hemonto", u"bosonto", u"ajke", u"porshu", u"ratre", u"shundor",
+      u"chhoto", u"lomba", u"kalo", u"shada", u"holud", u"shobuj", u"gorom", u"thanda", u"notun", u"purono",
+      u"kothin", u"dhonnobad", u"shagotom", u"obhinondon", u"shubho", u"jonmodin", u"utshob", u"shadhinota",
+      u"muktijuddho", u"bijoy", u"dibosh", u"ekushe", u"bhasha", u"shohid", u"jatiyo", u"songit", u"potaka",
+      u"rashtro", u"prodhanmontri", u"rashtropoti", u"shongshod", u"nirbachon", u"odhikar", u"adalot", u"bichar",
+      u"dakat", u"shotti", u"mittha", u"jhogra", u"shanti", u"juddho", u"biggan", u"projukti", u"porikkha",
+      u"protishthan", u"poysha", u"dokan", u"kroy", u"bikroy", u"khoti", u"byabsha", u"shilpo", u"krishi",
+      u"dhan", u"chini", u"lobon", u"ghee", u"shobji", u"peyaj", u"roshun", u"morich", u"jira", u"dhonia",
+      u"krishno", u"hriday", u"shrishti", u"drishti", u"amader", u"apnar", u"kader", u"tahar", u"egulo",
+      // Clusters: the longest spelling patterns and their conjuncts.
+      u"kkh", u"ksh", u"khm", u"kt", u"gn", u"ngk", u"ngg", u"nch", u"nj", u"nt", u"nd", u"nn", u"mp", u"mb",
+      u"mm", u"ll", u"ss", u"shth", u"str", u"skr", u"spr", u"bhr", u"shr", u"hr", u"jj", u"jjh", u"ddh", u"tth",
+      u"cch", u"chchh", u"kkhm", u"kshm", u"kshn", u"nggh", u"ngksh", u"ngkkh", u"ngch", u"ngjh", u"ngkh", u"rri",
+      u"rin", u"ri", u"oi", u"ou", u"oo", u"ee", u"aa", u"ai", u"au", u"ia", u"ey", u"uu",
+      // Case the transliteration reads (T, D, N, R, S, Y, Z, I, U, O) but the search ignores.
+      u"kaTa", u"kaDa", u"baNi", u"baRi", u"baSa", u"maYa", u"kaZ", u"krZ", u"kI", u"kU", u"kO", u"Ondho",
+      u"ShUnno", u"Ami", u"KoTha", u"kRishok",
+      // Digits, and signs that survive inside a word as visarga or candrabindu.
+      u"ami1", u"1ta", u"10", u"5ta", u"bangla5", u"a:", u"ka:", u"kha^", u"cha^d", u"ka^ta",
+  };
+  // Plain consonant-vowel words. x is left out at the start, where the transliteration writes
+  // a leading vowel that no reading of x offers.
+  const std::u16string consonants[] = {u"b", u"c", u"d", u"f", u"g", u"h", u"j", u"k", u"l", u"m", u"n",
+                                       u"p", u"q", u"r", u"s", u"t", u"v", u"w", u"y", u"z", u"kh", u"gh",
+                                       u"ch", u"jh", u"th", u"dh", u"ph", u"bh", u"sh", u"ng"};
+  const std::u16string vowels[] = {u"a", u"e", u"i", u"o", u"u", u"aa", u"ee", u"oo", u"oi", u"ou", u"ai", u"au"};
+  for (const auto& c : consonants) {
+    for (const auto& v : vowels) {
+      words.push_back(c + v);
+      words.push_back(c + v + c + v);
+      words.push_back(v + c + v);
+      words.push_back(v + u"x" + v);
+    }
+  }
+
+  TEnglishToBangla transliterator;
+  transliterator.SetAutoCorrectEnabled(false);
+  TEnglishToRegEx builder;
+  for (const auto& english : words) {
+    const std::u16string bangla = transliterator.Convert(english);
+    EXPECT_TRUE(Anchored(builder, english).Matches(bangla)) << ToUtf8(english) << " -> " << ToUtf8(bangla);
   }
 }
 
