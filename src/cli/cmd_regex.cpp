@@ -1,3 +1,4 @@
+// quilo-cli regex: the dictionary search expression of each word, one line per word.
 #include <cstdio>
 
 #include "cli/Command.h"
