@@ -104,7 +104,7 @@ void SearchWordLists(TWordTables Tables, const std::u16string& Core,
 void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
                      TWordList& List, bool Jit) {
   const RegexMatcher whole(u"^" + Pattern + u"$", Jit);
-  SearchWordLists(Tables, Core, [&](const std::u16string& word) { return whole.Matches(word); }, List);
+  SearchWordLists(Tables, Core, [&](const std::u16string& word) { return whole.MatchesValidText(word); }, List);
 }
 
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner) {
