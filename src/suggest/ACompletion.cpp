@@ -9,6 +9,14 @@ TAutoCompEx* AutoCompEx = nullptr;
 
 TAutoCompEx::TAutoCompEx() : ui::TForm(u"AutoCompEx") {
   AutoCompEx = this;
+  // The typed text above the list of candidates.
+  SetBounds(0, 0, 220, 130);
+  DataInput.Width = DataOut.Width = 220;
+  DataInput.Height = 22;
+  DataOut.Top = 22;
+  DataOut.Height = 108;
+  DataOut.Font.Size = 11;
+  Controls = {&DataInput, &DataOut};
   SetAlphaBlend(true);
   SetAlphaBlendValue(0);
 }

@@ -8,7 +8,7 @@ QUILO_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 QUILO_BIN=$(cd "$1" && pwd)
 QUILO_WORK=$QUILO_BIN/../wine-e2e
 QUILO_DATA=${QUILO_DATA:-$QUILO_ROOT/build/data}
-ARTIFACTS=$QUILO_BIN/../wine-artifacts
+ARTIFACTS=$(cd "$QUILO_BIN/.." && pwd)/wine-artifacts
 CASES=$QUILO_ROOT/tests/wine/typing-cases.txt
 source "$QUILO_ROOT/tests/wine/harness.sh"
 
