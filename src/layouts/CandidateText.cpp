@@ -32,4 +32,14 @@ void SetCandidateText(const std::u16string& text) {
 
 void ClearCandidateText() { SetCandidateText(u""); }
 
+bool SelectCandidateByArrow(bool up) {
+  if (AutoCompEx == nullptr || AutoCompEx->DataOut.Items.size() < 2 || AutoCompEx->DataInput.Text().empty())
+    return false;
+  if (up)
+    AutoCompEx->SelectPrevItem();
+  else
+    AutoCompEx->SelectNextItem();
+  return true;
+}
+
 }  // namespace quilo

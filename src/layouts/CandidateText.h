@@ -14,4 +14,8 @@ std::u16string CandidateText();
 void SetCandidateText(const std::u16string& text);
 void ClearCandidateText();
 
+// Up (or Down) moves through a list of at least two candidates for a typed text; false when
+// there is no such list.
+bool SelectCandidateByArrow(bool up);
+
 }  // namespace quilo

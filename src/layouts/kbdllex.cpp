@@ -97,6 +97,15 @@ std::u16string KeyBoardLL::MyProcessVKeyDown(int KeyCode, bool& Block, bool var_
         return {};
       }
       break;
+    case VK_UP:
+    case VK_DOWN:
+      if (Settings().autocompletionwindow == u"true" && SelectCandidateByArrow(KeyCode == VK_UP)) {
+        // The chosen candidate replaced text on screen that the processor did not type.
+        Block = true;
+        BreakHistory();
+        return {};
+      }
+      break;
     default:
       break;
   }
