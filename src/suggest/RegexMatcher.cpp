@@ -18,7 +18,7 @@ RegexMatcher::RegexMatcher(std::u16string_view pattern, bool jit) {
     return;
   }
   // A failed JIT compile is not an error: pcre2_match then interprets.
-  if (jit) pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
+  if (jit) jitCompiled_ = pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) == 0;
   matchData_ = pcre2_match_data_create_from_pattern(code_, nullptr);
 }
 
@@ -27,6 +27,7 @@ RegexMatcher::~RegexMatcher() { Release(); }
 RegexMatcher::RegexMatcher(RegexMatcher&& other) noexcept
     : code_(std::exchange(other.code_, nullptr)),
       matchData_(std::exchange(other.matchData_, nullptr)),
+      jitCompiled_(std::exchange(other.jitCompiled_, false)),
       error_(std::move(other.error_)) {}
 
 RegexMatcher& RegexMatcher::operator=(RegexMatcher&& other) noexcept {
@@ -34,6 +35,7 @@ RegexMatcher& RegexMatcher::operator=(RegexMatcher&& other) noexcept {
     Release();
     code_ = std::exchange(other.code_, nullptr);
     matchData_ = std::exchange(other.matchData_, nullptr);
+    jitCompiled_ = std::exchange(other.jitCompiled_, false);
     error_ = std::move(other.error_);
   }
   return *this;
@@ -44,6 +46,7 @@ void RegexMatcher::Release() {
   pcre2_code_free(code_);
   matchData_ = nullptr;
   code_ = nullptr;
+  jitCompiled_ = false;
 }
 
 bool RegexMatcher::Matches(std::u16string_view subject, bool allowEmpty) const {
@@ -54,6 +57,15 @@ bool RegexMatcher::Matches(std::u16string_view subject, bool allowEmpty) const {
   const char16_t* text = subject.empty() ? kEmpty : subject.data();
   return pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text), subject.size(), 0, options,
                      matchData_, nullptr) >= 0;
+}
+
+bool RegexMatcher::MatchesValidText(std::u16string_view subject, bool allowEmpty) const {
+  if (code_ == nullptr || matchData_ == nullptr) return false;
+  const uint32_t options = allowEmpty ? 0 : PCRE2_NOTEMPTY;
+  static const char16_t kEmpty[] = u"";
+  const auto text = reinterpret_cast<PCRE2_SPTR>(subject.empty() ? kEmpty : subject.data());
+  if (jitCompiled_) return pcre2_jit_match(code_, text, subject.size(), 0, options, matchData_, nullptr) >= 0;
+  return pcre2_match(code_, text, subject.size(), 0, options | PCRE2_NO_UTF_CHECK, matchData_, nullptr) >= 0;
 }
 
 }  // namespace quilo

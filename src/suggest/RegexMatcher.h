@@ -26,12 +26,16 @@ class RegexMatcher {
   // `allowEmpty`. An invalid expression, invalid UTF-16 in the subject or a hit match limit
   // gives false. Not re-entrant: the match data is shared by the calls.
   bool Matches(std::u16string_view subject, bool allowEmpty = false) const;
+  // The same for a subject known to be valid UTF-16 (text the system decoded itself): skips the
+  // validity check and, when compiled, calls the JIT code directly. For scans over many words.
+  bool MatchesValidText(std::u16string_view subject, bool allowEmpty = false) const;
 
  private:
   void Release();
 
   pcre2_code* code_ = nullptr;
   pcre2_match_data* matchData_ = nullptr;
+  bool jitCompiled_ = false;
   std::string error_;
 };
 

@@ -1,0 +1,116 @@
+// Speed of phonetic typing on the full dictionary: loading the word database, the dictionary
+// search with and without JIT, and (with the whole system) one key press through the engine.
+// `quilo_bench --smoke` runs each measurement once on a few words, and every other benchmark of
+// the binary briefly (the test suite does this).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "phonetic/clsPhoneticRegExBuilder.h"
+#include "storage/Utf16.h"
+#include "suggest/WordDatabase.h"
+#include "suggest/WordSearch.h"
+
+namespace {
+
+using namespace quilo;
+using Clock = std::chrono::steady_clock;
+
+bool smoke = false;
+
+// Common words as people spell them, over every initial the search knows.
+const char* const CommonWords[] = {
+    "ami",     "tumi",   "apni",    "amra",    "tomra",  "bangla",   "bhasha", "desh",   "manush",
+    "kotha",   "boi",    "pani",    "bhat",    "ghor",   "bari",     "kaj",    "shomoy", "din",
+    "raat",    "shokal", "bikel",   "sondha",  "mon",    "bhalo",    "kharap", "shundor", "boro",
+    "choto",   "notun",  "purono",  "ekhon",   "tokhon", "kothay",   "keno",   "kemon",  "jonno",
+    "kintu",   "ebong",  "othoba",  "jodi",    "tobe",   "gan",      "gai",    "khela",  "pora",
+    "lekha",   "dekha",  "shona",   "jaoa",    "asha",   "khawa",    "ghum",   "baba",   "ma",
+    "bhai",    "bon",    "bondhu",  "shikkhok", "chatro", "prithibi", "akash", "nodi",   "shagor",
+    "gram",    "shohor", "rasta",   "gari",    "phul",   "fol",      "dudh",   "chini",  "lal",
+    "nil",     "sobuj",  "holud",   "thik",    "valo",   "onek",     "ektu",   "upor",   "niche",
+};
+
+std::vector<std::u16string> Words() {
+  std::vector<std::u16string> words;
+  for (const char* w : CommonWords) words.push_back(FromUtf8(w));
+  if (smoke) words.resize(5);
+  return words;
+}
+
+std::u16string DataFolder() { return FromUtf8(QUILO_DATA_DIR "/"); }
+
+void LoadDictionary() {
+  LoadWordDatabase(DataFolder(), [](const std::u16string& message) {
+    std::fprintf(stderr, "%s\n", ToUtf8(message).c_str());
+    std::exit(1);
+  });
+}
+
+void BM_LoadWordDatabase(benchmark::State& state) {
+  for (auto _ : state) {
+    UnloadWordDatabase();
+    LoadDictionary();
+  }
+  size_t words = 0;
+  for (const auto& list : WordLists) words += list.size();
+  state.counters["words"] = static_cast<double>(words);
+}
+
+// Every prefix of every word, as the engine searches them while the word is typed.
+void BM_SearchJitVersusInterpreter(benchmark::State& state) {
+  LoadDictionary();
+  TEnglishToRegEx builder;
+  std::vector<std::pair<std::u16string, std::u16string>> searches;  // core, pattern
+  for (const auto& word : Words())
+    for (size_t n = 1; n <= word.size(); ++n) {
+      const std::u16string core = word.substr(0, n);
+      searches.emplace_back(core, builder.Convert(core));
+    }
+  double jitSeconds = 0, interpretedSeconds = 0;
+  TWordList list;
+  for (auto _ : state) {
+    for (bool jit : {true, false}) {
+      const auto start = Clock::now();
+      for (const auto& [core, pattern] : searches) SearchWordLists(WordLists, core, pattern, list, jit);
+      const std::chrono::duration<double> took = Clock::now() - start;
+      (jit ? jitSeconds : interpretedSeconds) += took.count();
+    }
+  }
+  const double runs = static_cast<double>(state.iterations() * searches.size());
+  state.counters["jit_us_per_search"] = jitSeconds / runs * 1e6;
+  state.counters["interpreted_us_per_search"] = interpretedSeconds / runs * 1e6;
+  state.counters["jit_speedup"] = interpretedSeconds / jitSeconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  static char shortRuns[] = "--benchmark_min_time=0.001";
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--smoke") == 0) {
+      smoke = true;
+      args.push_back(shortRuns);  // every other benchmark of the binary runs briefly too
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  const int iterations = smoke ? 1 : 20;
+  benchmark::RegisterBenchmark("LoadWordDatabase", BM_LoadWordDatabase)
+      ->Iterations(iterations)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SearchJitVersusInterpreter", BM_SearchJitVersusInterpreter)
+      ->Iterations(smoke ? 1 : 5)
+      ->Unit(benchmark::kMillisecond);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

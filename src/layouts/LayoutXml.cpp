@@ -1,0 +1,62 @@
+#include "layouts/LayoutXml.h"
+
+#include <charconv>
+
+#include "storage/Utf16.h"
+
+namespace quilo::xml {
+
+bool Load(pugi::xml_document& doc, const std::string& text) {
+  const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+  return doc.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
+}
+
+namespace {
+
+void AppendText(pugi::xml_node node, std::string& out) {
+  for (pugi::xml_node n : node.children()) {
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+      out += n.value();
+    else
+      AppendText(n, out);
+  }
+}
+
+}  // namespace
+
+std::u16string Text(pugi::xml_node node) {
+  std::string utf8;
+  AppendText(node, utf8);
+  return FromUtf8(utf8);
+}
+
+std::u16string Attr(pugi::xml_node node, const char* name) {
+  return FromUtf8(node.attribute(name).value());
+}
+
+std::u16string Trim(const std::u16string& text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && text[first] <= u' ') ++first;
+  while (last > first && text[last - 1] <= u' ') --last;
+  return text.substr(first, last - first);
+}
+
+std::optional<int> Integer(const std::u16string& text) {
+  const std::string s = ToUtf8(Trim(text));
+  int value = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> Boolean(const std::u16string& text) {
+  std::u16string lower = Trim(text);
+  for (char16_t& c : lower)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  if (lower == u"true") return true;
+  if (lower == u"false") return false;
+  if (std::optional<int> n = Integer(text)) return *n != 0;
+  return std::nullopt;
+}
+
+}  // namespace quilo::xml

@@ -1,0 +1,58 @@
+#pragma once
+// Finding and ordering the dictionary words offered for a word: the phonetic search over the
+// word tables, the ra-phala repair, inflected forms, ranking by edit distance, and the
+// completion list of the fixed layouts.
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quilo {
+
+using TWordList = std::vector<std::u16string>;
+
+// Search results by English word length: entry n (index n - 1) holds the last core of n letters.
+struct TPhoneticCache {
+  std::u16string EStr;
+  TWordList Results;
+};
+inline constexpr int PhoneticCacheSize = 50;
+using TPhoneticCacheArray = std::array<TPhoneticCache, PhoneticCacheSize>;
+
+// The word tables in database order, and the Bangla suffix of an English suffix (nullptr: none).
+using TWordTables = std::span<const TWordList>;
+using TSuffixLookup = std::function<const std::u16string*(const std::u16string& English)>;
+
+// Positions (database order) of the tables that a word's first English letter selects.
+std::span<const int> TablesForInitial(char16_t EnglishInitial);
+
+// Makes List sorted ascending without duplicates.
+void SortUnique(TWordList& List);
+
+// Fills List, sorted and unique, with the words of the tables selected by Core's first letter
+// for which Matches is true.
+void SearchWordLists(TWordTables Tables, const std::u16string& Core,
+                     const std::function<bool(const std::u16string&)>& Matches, TWordList& List);
+
+// The same with the words that Pattern, anchored at both ends, matches (not empty). Without Jit
+// the expression is interpreted.
+void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
+                     TWordList& List, bool Jit = true);
+
+// Ra + ZWNJ + virama + ya becomes ra + Joiner + virama + ya, in lists of two or more words.
+void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner);
+
+// Adds the forms of the cached stems of Core's prefixes joined with the Bangla suffixes that
+// Core's endings spell.
+void AddSuffixForms(const std::u16string& Core, const TPhoneticCacheArray& Cache,
+                    const TSuffixLookup& Suffix, TWordList& List);
+
+// Orders List by edit distance to Reference, nearest first.
+void SortByDistance(const std::u16string& Reference, TWordList& List);
+
+// Dictionary words containing the Bangla text typed so far with a fixed layout: all of them
+// when fewer than 8, else the first 6 in sorted order.
+TWordList CompletionCandidates(TWordTables Tables, const std::u16string& Prefix);
+
+}  // namespace quilo
