@@ -9,6 +9,8 @@
 #include "layouts/LayoutXml.h"
 #include "layouts/QuiloExDef.h"
 #include "platform/Os.h"
+#include "storage/ContainerKinds.h"
+#include "storage/Encp.h"
 #include "storage/FILE_IO.h"
 
 namespace quilo {
@@ -78,8 +80,13 @@ std::u16string LayoutFolder() { return GetDataFolder() + u"Keyboard Layouts\\"; 
 
 // The document text of a layout file; nothing when it cannot be read.
 std::optional<std::string> ReadLayoutFile(const std::u16string& path) {
-  (void)path;
-  return std::nullopt;
+  std::optional<std::string> file = platform::Os().ReadFile(path);
+  if (!file) return std::nullopt;
+  const TContainerFormat format = ContainerFormat(TContainerKind::Layout);
+  std::vector<uint8_t> plain;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
+  if (!LoadContainerBytes(plain, {bytes, file->size()}, ContainerTag(format.tag), format.key)) return std::nullopt;
+  return std::string(plain.begin(), plain.end());
 }
 
 // The shortcut a layout document gives, or nothing when it gives none.
