@@ -94,6 +94,9 @@ class SimDesktop : public platform::OsServices {
 
   // "C:\ProgramData\Quilo\" is this host folder; other paths exist nowhere.
   void SetDataFolder(std::string hostFolder);
+  // Writes to the data folder go to this host folder instead, and reads find them there first;
+  // the data folder itself is then only read.
+  void SetWritableOverlay(std::string hostFolder);
   void SetCommonAppDataAvailable(bool available) { appDataAvailable_ = available; }
   void SetExecutablePath(std::u16string path) { exePath_ = std::move(path); }
 
@@ -194,7 +197,9 @@ class SimDesktop : public platform::OsServices {
   bool Down(int vk) const { return (keys_[vk & 0xFF] & 0x80) != 0; }
   RegValues* FindKey(std::u16string_view path);
   const RegValues* FindKey(std::u16string_view path) const;
-  std::optional<std::string> HostPath(std::u16string_view path) const;
+  // The host path of a data-folder path: in the overlay when it exists there (or `forWriting`),
+  // else in the data folder; nothing for paths outside the data folder.
+  std::optional<std::string> HostPath(std::u16string_view path, bool forWriting = false) const;
   POINT CaretOf(const SimWindow& window) const;
 
   std::uint8_t keys_[256] = {};
@@ -218,6 +223,7 @@ class SimDesktop : public platform::OsServices {
   std::set<std::u16string> failingKeys_;
 
   std::string dataFolder_;
+  std::string overlay_;
   bool appDataAvailable_ = true;
   std::u16string exePath_ = u"C:\\Program Files\\Quilo\\Quilo.exe";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/sim/SimDesktop.h"
@@ -62,6 +63,7 @@ bool Matches(std::u16string_view pattern, std::u16string_view name) {
 }  // namespace
 
 void SimDesktop::SetDataFolder(std::string hostFolder) { dataFolder_ = std::move(hostFolder); }
+void SimDesktop::SetWritableOverlay(std::string hostFolder) { overlay_ = std::move(hostFolder); }
 
 std::optional<std::u16string> SimDesktop::CommonAppDataFolder() {
   if (!appDataAvailable_) return std::nullopt;
@@ -70,12 +72,17 @@ std::optional<std::u16string> SimDesktop::CommonAppDataFolder() {
 
 void SimDesktop::OpenDocument(std::u16string_view file) { openedDocuments_.emplace_back(file); }
 
-std::optional<std::string> SimDesktop::HostPath(std::u16string_view path) const {
+std::optional<std::string> SimDesktop::HostPath(std::u16string_view path, bool forWriting) const {
   const std::u16string prefix = std::u16string(AppData) + u"\\Quilo";
   if (dataFolder_.empty() || path.size() < prefix.size() || Lower(path.substr(0, prefix.size())) != Lower(prefix))
     return std::nullopt;
   const auto rest = path.substr(prefix.size());
   if (!rest.empty() && rest[0] != u'\\') return std::nullopt;
+  if (!overlay_.empty()) {
+    std::string layered = Resolve(overlay_, rest);
+    std::error_code ec;
+    if (forWriting || fs::exists(layered, ec)) return layered;
+  }
   return Resolve(dataFolder_, rest);
 }
 
@@ -90,6 +97,11 @@ bool SimDesktop::FileExists(std::u16string_view path) {
 }
 
 bool SimDesktop::DirectoryExists(std::u16string_view path) {
+  if (!overlay_.empty()) {
+    auto layered = HostPath(path, true);
+    std::error_code ec;
+    if (layered && fs::is_directory(*layered, ec)) return true;
+  }
   auto host = HostPath(path);
   std::error_code ec;
   return host && fs::is_directory(*host, ec);
@@ -99,15 +111,19 @@ std::vector<platform::FoundFile> SimDesktop::FindFiles(std::u16string_view mask)
   std::vector<platform::FoundFile> found;
   const auto slash = mask.rfind(u'\\');
   if (slash == std::u16string_view::npos) return found;
-  auto folder = HostPath(mask.substr(0, slash));
+  const auto folder = mask.substr(0, slash);
   const auto pattern = mask.substr(slash + 1);
-  std::error_code ec;
-  if (!folder || !fs::is_directory(*folder, ec)) return found;
+  if (!DirectoryExists(folder)) return found;
   if (Matches(pattern, u".")) found.push_back({u".", true});
   if (Matches(pattern, u"..")) found.push_back({u"..", true});
-  for (const auto& entry : fs::directory_iterator(*folder, ec)) {
-    const auto name = FromUtf8(entry.path().filename().string());
-    if (Matches(pattern, name)) found.push_back({name, entry.is_directory(ec)});
+  std::set<std::u16string> seen;
+  std::error_code ec;
+  for (const auto& host : {HostPath(folder, true), HostPath(folder)}) {
+    if (!host || !fs::is_directory(*host, ec)) continue;
+    for (const auto& entry : fs::directory_iterator(*host, ec)) {
+      const auto name = FromUtf8(entry.path().filename().string());
+      if (Matches(pattern, name) && seen.insert(Lower(name)).second) found.push_back({name, entry.is_directory(ec)});
+    }
   }
   // NTFS lists names in order.
   std::sort(found.begin(), found.end(),
@@ -126,8 +142,12 @@ std::optional<std::string> SimDesktop::ReadFile(std::u16string_view path) {
 }
 
 bool SimDesktop::WriteFile(std::u16string_view path, std::string_view bytes) {
-  auto host = HostPath(path);
+  auto host = HostPath(path, true);
   if (!host) return false;
+  const auto slash = path.rfind(u'\\');
+  if (slash == std::u16string_view::npos || !DirectoryExists(path.substr(0, slash))) return false;
+  std::error_code ec;
+  if (!overlay_.empty()) fs::create_directories(fs::path(*host).parent_path(), ec);
   std::ofstream out(*host, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);

@@ -2,11 +2,13 @@
 
 #include "platform/sim/KeysNotation.h"
 #include "shell/GUIBar.h"
+#include "ui/Widgets.h"
 
 namespace quilo::sim {
 
-SimSession::SimSession(std::string dataFolder) {
+SimSession::SimSession(std::string dataFolder, std::string overlay) {
   desktop.SetDataFolder(std::move(dataFolder));
+  if (!overlay.empty()) desktop.SetWritableOverlay(std::move(overlay));
   notepad = desktop.CreateAppWindow(u"Untitled - Notepad", u"Notepad");
   desktop.SetForeground(notepad);
 }
@@ -34,7 +36,7 @@ void SimSession::Type(std::string_view keys, DWORD gap) {
 
 void SimSession::Exit() {
   if (!running_) return;
-  if (TopBar != nullptr && !TopBar->ApplicationClosing) TopBar->ExitApp();
+  if (TopBar != nullptr && !TopBar->ApplicationClosing && !ui::Application().Terminated()) TopBar->ExitApp();
   EndProgram();
   running_ = false;
 }

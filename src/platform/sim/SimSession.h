@@ -12,8 +12,9 @@ namespace quilo::sim {
 
 class SimSession {
  public:
-  // `dataFolder` is the host folder behind the data folder.
-  explicit SimSession(std::string dataFolder);
+  // `dataFolder` is the host folder behind the data folder; with an `overlay`, the data folder is
+  // only read and what the program writes there goes to the overlay.
+  explicit SimSession(std::string dataFolder, std::string overlay = {});
   ~SimSession();
   SimSession(const SimSession&) = delete;
   SimSession& operator=(const SimSession&) = delete;
@@ -27,7 +28,7 @@ class SimSession {
   StartResult Start();
   // Presses and releases the keys, with `gap` milliseconds of clock between events.
   void Type(std::string_view keys, DWORD gap = 10);
-  // The user's Exit, then the end after the message loop.
+  // The user's Exit (unless the program already asked to end), then the end after the message loop.
   void Exit();
   bool Running() const { return running_; }
   std::u16string Text() { return desktop.FieldText(notepad); }
