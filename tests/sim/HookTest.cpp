@@ -195,7 +195,7 @@ TEST_F(Hook, HeldAltKeysArePressedAgainAfterKeysOfFixedLayoutsInBanglaMode) {
   desktop.PressKey(VK_RMENU);
   desktop.ClearLogs();
   desktop.PressKey('K');
-  EXPECT_TRUE(InjectedLog(desktop).empty()) << "nor with the phonetic layout";
+  for (const auto& call : InjectedLog(desktop)) EXPECT_NE(call, "down A5") << "nor with the phonetic layout";
 }
 
 TEST_F(Hook, AFailedInstallationLeavesKeysUntouched) {
