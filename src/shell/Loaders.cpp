@@ -1,7 +1,7 @@
 #include "shell/Loaders.h"
 
-#include "platform/Os.h"
-#include "storage/FILE_IO.h"
+#include "input/LowLevelKeyboardHook.h"
+#include "layouts/KBLayParser.h"
 
 namespace quilo {
 
@@ -9,13 +9,15 @@ void LoadWordDatabaseStep() {}
 
 void LoadCorrectionDictionariesStep() {}
 
-void ScanLayoutShortcutsStep() {}
+void ScanLayoutShortcutsStep() { ScanLayoutShortcuts(); }
 
-// Until layout files can be read, a layout exists when its file does.
-bool LoadFixedLayout(const std::u16string& name) {
-  return name == u"Quilo" || platform::Os().FileExists(GetDataFolder() + u"Keyboard Layouts\\" + name + u".kbl");
+bool LoadFixedLayout(const std::u16string& name) { return LoadLayout(name); }
+
+void FreeLayoutTablesStep() {
+  NewLayoutTables();
+  LayoutShortcuts.clear();
+  LayoutDisplayNames.clear();
+  LayoutFileNames.clear();
 }
-
-void FreeLayoutTablesStep() {}
 
 }  // namespace quilo
