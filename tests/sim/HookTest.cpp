@@ -182,9 +182,9 @@ TEST_F(Hook, HeldAltKeysArePressedAgainAfterKeysOfFixedLayoutsInBanglaMode) {
   session.Type("{F10}");
   desktop.PressKey(VK_RMENU);
   desktop.ClearLogs();
-  desktop.PressKey('K');
+  desktop.PressKey(VK_HOME);  // a key the fixed layout lets through
   EXPECT_EQ(InjectedLog(desktop), (Strings{"down A5"}));
-  desktop.ReleaseKey('K');
+  desktop.ReleaseKey(VK_HOME);
   desktop.ClearLogs();
   desktop.PressKey(VK_LSHIFT);
   EXPECT_TRUE(InjectedLog(desktop).empty()) << "nor after a Shift key";
