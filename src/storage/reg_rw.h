@@ -1,7 +1,10 @@
 #pragma once
 // The user's settings: one process-wide string per registry value under "software\Quilo".
 // Booleans are the texts "true" and "false", compared exactly.
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quilo {
 
@@ -33,5 +36,38 @@ struct TSettings {
 
 // The live settings, read by everyone.
 TSettings& Settings();
+
+// How a stored value is checked at load time.
+enum class SettingRule {
+  AnyValue,         // kept as read
+  OneOf,            // one of `allowed`, else `replacement`
+  PositiveInteger,  // a whole number of at least 1, else `replacement`
+  ExistingFolder,   // a folder that exists, else the default
+};
+
+// One row per setting, in the order they are read and written.
+struct SettingDef {
+  std::u16string_view name;
+  std::u16string TSettings::*member;
+  std::u16string_view defaultValue;  // empty for `lastdir`, whose default is the layout folder
+  SettingRule rule = SettingRule::AnyValue;
+  std::vector<std::u16string_view> allowed;
+  std::u16string_view replacement;
+};
+
+const std::vector<SettingDef>& SettingDefs();
+
+inline constexpr std::u16string_view SettingsKey = u"software\\Quilo";
+inline constexpr std::u16string_view RunKey = u"software\\microsoft\\windows\\currentversion\\run";
+inline constexpr std::u16string_view DesktopKey = u"control panel\\desktop";
+
+// The value `name` of the open key, or `defaultval` when missing, unreadable or blank.
+std::u16string readstringdef(std::uintptr_t key, std::u16string_view name, std::u16string_view defaultval);
+void loadsettings();
+void readsettings();
+void checksettings();
+void savesettings();
+// Records the bar's visibility, position and layout, then saves.
+void savebarstate();
 
 }  // namespace quilo

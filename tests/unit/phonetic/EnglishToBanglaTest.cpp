@@ -58,40 +58,43 @@ TEST(SplitPunctuation, KeepsTheSignsTheRulesConvertInsideTheWord) {
 
 TEST_F(TranslitTest, DigitsSignsAndSeparators) {
   ExpectConversions({
-                              {"", ""},
-                              {"ami", "আমি"},
-                              {"Ami", "আমি"},
-                              {"BAri", "বারি"},
-                              {"1.5", "১.৫"},
-                              {"0123456789", "০১২৩৪৫৬৭৮৯"},
-                              {"ki.", "কি।"},
-                              {"ki..", "কি।।"},
-                              {"ki...", "কি..."},
-                              {"ki.`", "কি."},
-                              {"$5", "৳৫"},
-                              {"k,,t", "ক\u09CD\u200Cত"},
-                              {"k,t", "ক,ত"},
-                              {"a:", "আঃ"},
-                              {"a:`", "আ:"},
-                              {"k`h", "কহ"},
-                              {"k^", "কঁ"},
-                              {"k^`", "ক^"},
-                              {"k i", "ক ই"},
-                              {"k%(a)", "ক%(আ)"},
-                              {"k\u00e9", "ক\u00e9"},
-                              {"\u0995a", "\u0995আ"},
-                          });
+      {"", ""},
+      {"ami", "আমি"},
+      {"Ami", "আমি"},
+      {"BAri", "বারি"},
+      {"1.5", "১.৫"},
+      {"0123456789", "০১২৩৪৫৬৭৮৯"},
+      {"ki.", "কি।"},
+      {"ki..", "কি।।"},
+      {"ki...", "কি..."},
+      {"ki.`", "কি."},
+      {"$5", "৳৫"},
+      {"k,,t", "ক\u09CD\u200Cত"},
+      {"k,t", "ক,ত"},
+      {"a:", "আঃ"},
+      {"a:`", "আ:"},
+      {"k`h", "কহ"},
+      {"k^", "কঁ"},
+      {"k^`", "ক^"},
+      {"k i", "ক ই"},
+      {"k%(a)", "ক%(আ)"},
+      {"k\u00e9", "ক\u00e9"},
+      {"\u0995a", "\u0995আ"},
+  });
 }
 
 TEST_F(TranslitTest, WordStartIsAfterNothingOrAfterANonAlphanumeric) {
   ExpectConversions({
-                              {"x", "এক্স"},
-                              {"ax", "আক্স"},
-                              {"5x", "৫ক্স"},
-                              {"`x", "এক্স"},
-                              {".x", "।এক্স"},
-                              {"k x", "ক এক্স"},
-                          });
+      {"x", "এক্স"},
+      {"ax", "আক্স"},
+      {"5x", "৫ক্স"},
+      {"`x", "এক্স"},
+      {".x", "।এক্স"},
+      {"k x", "ক এক্স"},
+      {"`wa", "ও\u09DFা"},
+      {"kwa", "ক্বা"},
+      {"5wa", "৫ওা"},
+  });
 }
 
 TEST_F(TranslitTest, PendingLiteralPeriodStaysAPeriodOnce) {
@@ -118,14 +121,14 @@ TEST_F(TranslitTest, PostCorrectionReplacesTheWordOrItsCore) {
   PostCorrectionList()[u"gone"] = u"";
   converter.SetAutoCorrectEnabled(true);
   ExpectConversions({
-                              {"ki", "কী"},
-                              {"KI", "কী"},  // keys ignore case
-                              {"(ki)", "(কী)"},
-                              {"\"ki?\"", "\"কী?\""},
-                              {"ki.", "কী।"},
-                              {"kii", "কিই"},
-                              {"gone", ""},
-                          });
+      {"ki", "কী"},
+      {"KI", "কী"},  // keys ignore case
+      {"(ki)", "(কী)"},
+      {"\"ki?\"", "\"কী?\""},
+      {"ki.", "কী।"},
+      {"kii", "কিই"},
+      {"gone", ""},
+  });
   converter.SetAutoCorrectEnabled(false);
   ExpectConversions({{"ki", "কি"}, {"(ki)", "(কি)"}});
 }
@@ -142,10 +145,10 @@ TEST_F(TranslitTest, EmojiTextMappedToItselfPassesThrough) {
   EmojiList()[u"a|b"] = u"a|b";
   converter.SetAutoCorrectEnabled(true);
   ExpectConversions({
-                              {":)", ":)"},
-                              {":D", "ঃড"},
-                              {"a.b", "a|b"},  // with the dot setting a period is looked up as a bar
-                          });
+      {":)", ":)"},
+      {":D", "ঃড"},
+      {"a.b", "a|b"},  // with the dot setting a period is looked up as a bar
+  });
   Settings().dot = u"false";
   EXPECT_EQ(HexOf("a.b"), Hex(FromUtf8("আ।ব")));
   converter.SetAutoCorrectEnabled(false);

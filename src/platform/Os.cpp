@@ -1,0 +1,21 @@
+#include "platform/Os.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quilo::platform {
+namespace {
+OsServices* installed = nullptr;
+}
+
+OsServices& Os() {
+  if (installed == nullptr) {
+    std::fputs("quilo: no operating-system backend installed\n", stderr);
+    std::abort();
+  }
+  return *installed;
+}
+
+void InstallOs(OsServices* backend) { installed = backend; }
+
+}  // namespace quilo::platform

@@ -1,0 +1,19 @@
+#pragma once
+// The one way portable code reaches the operating system: Os() returns the services of the
+// installed backend (the simulated desktop in tests and the CLI, Win32 in the real program).
+#include "platform/Desktop.h"
+#include "platform/KeyboardInput.h"
+#include "platform/Process.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+
+namespace quilo::platform {
+
+class OsServices : public KeyboardInput, public Registry, public Shell, public Process, public Desktop {};
+
+// The installed backend; calling it with none installed is a programming error (aborts).
+OsServices& Os();
+// Installs `backend` (not owned) or, with nullptr, removes it.
+void InstallOs(OsServices* backend);
+
+}  // namespace quilo::platform

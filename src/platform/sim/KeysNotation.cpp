@@ -1,0 +1,129 @@
+#include "platform/sim/KeysNotation.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "platform/Win32Types.h"
+
+namespace quilo::sim {
+
+namespace {
+
+struct Key {
+  int vk;
+  bool shift;
+};
+
+struct Named {
+  std::string_view name;
+  int vk;
+  bool shift = false;
+};
+
+constexpr Named NamedKeys[] = {
+    {"ENTER", VK_RETURN},     {"TAB", VK_TAB},          {"ESC", VK_ESCAPE},        {"BS", VK_BACK},
+    {"DEL", VK_DELETE},       {"INS", VK_INSERT},       {"HOME", VK_HOME},         {"END", VK_END},
+    {"PGUP", VK_PRIOR},       {"PGDN", VK_NEXT},        {"LEFT", VK_LEFT},         {"RIGHT", VK_RIGHT},
+    {"UP", VK_UP},            {"DOWN", VK_DOWN},        {"SPACE", VK_SPACE},       {"CAPSLOCK", VK_CAPITAL},
+    {"NUMLOCK", VK_NUMLOCK},  {"NUMDOT", VK_DECIMAL},   {"NUMPLUS", VK_ADD},       {"NUMMINUS", VK_SUBTRACT},
+    {"NUMSTAR", VK_MULTIPLY}, {"NUMSLASH", VK_DIVIDE},  {"LBRACE", VK_OEM_4, true},
+};
+
+constexpr Named Modifiers[] = {
+    {"CTRL", VK_LCONTROL}, {"RCTRL", VK_RCONTROL}, {"ALT", VK_LMENU}, {"RALT", VK_RMENU},
+    {"SHIFT", VK_LSHIFT},  {"RSHIFT", VK_RSHIFT},  {"WIN", VK_LWIN},
+};
+
+constexpr std::string_view ShiftedDigits = ")!@#$%^&*(";
+
+struct Punctuation {
+  char normal;
+  char shifted;
+  int vk;
+};
+
+constexpr Punctuation PunctuationKeys[] = {
+    {';', ':', VK_OEM_1}, {'=', '+', VK_OEM_PLUS}, {',', '<', VK_OEM_COMMA}, {'-', '_', VK_OEM_MINUS},
+    {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2}, {'`', '~', VK_OEM_3}, {'[', '{', VK_OEM_4},
+    {'\\', '|', VK_OEM_5}, {']', '}', VK_OEM_6}, {'\'', '"', VK_OEM_7},
+};
+
+std::optional<Key> CharacterKey(char c) {
+  if (c >= 'a' && c <= 'z') return Key{c - 'a' + 'A', false};
+  if (c >= 'A' && c <= 'Z') return Key{c, true};
+  if (c >= '0' && c <= '9') return Key{c, false};
+  if (c == ' ') return Key{VK_SPACE, false};
+  if (auto at = ShiftedDigits.find(c); at != std::string_view::npos) return Key{static_cast<int>('0' + at), true};
+  for (const auto& p : PunctuationKeys) {
+    if (p.normal == c) return Key{p.vk, false};
+    if (p.shifted == c) return Key{p.vk, true};
+  }
+  return std::nullopt;
+}
+
+std::string Upper(std::string_view text) {
+  std::string result(text);
+  for (auto& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+// A key inside braces: a name, a letter or a digit.
+Key BracedKey(std::string_view text) {
+  const std::string name = Upper(text);
+  for (const auto& named : NamedKeys)
+    if (named.name == name) return Key{named.vk, named.shift};
+  if (name.size() >= 2 && name[0] == 'F') {
+    const int n = std::atoi(name.c_str() + 1);
+    if (n >= 1 && n <= 12 && name == "F" + std::to_string(n)) return Key{VK_F1 + n - 1, false};
+  }
+  if (name.size() == 4 && name.starts_with("NUM") && std::isdigit(static_cast<unsigned char>(name[3])))
+    return Key{VK_NUMPAD0 + (name[3] - '0'), false};
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return Key{name[0], false};
+  throw KeysError("unknown key {" + std::string(text) + "}");
+}
+
+void Stroke(std::vector<KeyStroke>& out, const std::vector<int>& held, Key key) {
+  std::vector<int> modifiers = held;
+  if (key.shift) modifiers.push_back(VK_LSHIFT);
+  for (int vk : modifiers) out.push_back({vk, true});
+  out.push_back({key.vk, true});
+  out.push_back({key.vk, false});
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) out.push_back({*it, false});
+}
+
+}  // namespace
+
+std::vector<KeyStroke> ParseKeys(std::string_view keys) {
+  std::vector<KeyStroke> out;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const char c = keys[i];
+    if (c != '{') {
+      auto key = CharacterKey(c);
+      if (!key) throw KeysError(std::string("no key types '") + c + "'");
+      Stroke(out, {}, *key);
+      continue;
+    }
+    const auto close = keys.find('}', i);
+    if (close == std::string_view::npos) throw KeysError("unclosed { in keys");
+    const auto inside = keys.substr(i + 1, close - i - 1);
+    i = close;
+    std::vector<int> held;
+    std::size_t start = 0;
+    for (auto plus = inside.find('+'); plus != std::string_view::npos; plus = inside.find('+', start)) {
+      const std::string modifier = Upper(inside.substr(start, plus - start));
+      bool found = false;
+      for (const auto& m : Modifiers)
+        if (m.name == modifier) {
+          held.push_back(m.vk);
+          found = true;
+        }
+      if (!found) throw KeysError("unknown modifier " + modifier);
+      start = plus + 1;
+    }
+    Stroke(out, held, BracedKey(inside.substr(start)));
+  }
+  return out;
+}
+
+}  // namespace quilo::sim

@@ -1,0 +1,156 @@
+// The simulated file system: "C:\ProgramData\Quilo\" is a host folder; names ignore case there,
+// as on Windows. Every other path exists nowhere.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/sim/SimDesktop.h"
+#include "storage/Utf16.h"
+
+namespace quilo::sim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::u16string_view AppData = u"C:\\ProgramData";
+
+std::u16string Lower(std::u16string_view text) {
+  std::u16string result(text);
+  for (auto& c : result)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return result;
+}
+
+// Each part is matched against the folder's entries ignoring case; unmatched parts stay as written.
+std::string Resolve(const std::string& root, std::u16string_view relative) {
+  fs::path path(root);
+  std::size_t start = 0;
+  while (start <= relative.size()) {
+    std::size_t end = relative.find(u'\\', start);
+    if (end == std::u16string_view::npos) end = relative.size();
+    const auto part = relative.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    std::string chosen = ToUtf8(part);
+    std::error_code ec;
+    if (!fs::exists(path / chosen, ec) && fs::is_directory(path, ec)) {
+      for (const auto& entry : fs::directory_iterator(path, ec))
+        if (Lower(FromUtf8(entry.path().filename().string())) == Lower(part)) {
+          chosen = entry.path().filename().string();
+          break;
+        }
+    }
+    path /= chosen;
+  }
+  return path.string();
+}
+
+bool Matches(std::u16string_view pattern, std::u16string_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == u'*') {
+    for (std::size_t i = 0; i <= name.size(); ++i)
+      if (Matches(pattern.substr(1), name.substr(i))) return true;
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern[0] != u'?' && Lower(pattern.substr(0, 1)) != Lower(name.substr(0, 1))) return false;
+  return Matches(pattern.substr(1), name.substr(1));
+}
+
+}  // namespace
+
+void SimDesktop::SetDataFolder(std::string hostFolder) { dataFolder_ = std::move(hostFolder); }
+void SimDesktop::SetWritableOverlay(std::string hostFolder) { overlay_ = std::move(hostFolder); }
+
+std::optional<std::u16string> SimDesktop::CommonAppDataFolder() {
+  if (!appDataAvailable_) return std::nullopt;
+  return std::u16string(AppData);
+}
+
+void SimDesktop::OpenDocument(std::u16string_view file) { openedDocuments_.emplace_back(file); }
+
+std::optional<std::string> SimDesktop::HostPath(std::u16string_view path, bool forWriting) const {
+  const std::u16string prefix = std::u16string(AppData) + u"\\Quilo";
+  if (dataFolder_.empty() || path.size() < prefix.size() || Lower(path.substr(0, prefix.size())) != Lower(prefix))
+    return std::nullopt;
+  const auto rest = path.substr(prefix.size());
+  if (!rest.empty() && rest[0] != u'\\') return std::nullopt;
+  if (!overlay_.empty()) {
+    std::string layered = Resolve(overlay_, rest);
+    std::error_code ec;
+    if (forWriting || fs::exists(layered, ec)) return layered;
+  }
+  return Resolve(dataFolder_, rest);
+}
+
+std::string SimDesktop::NativePath(std::u16string_view path) {
+  return HostPath(path).value_or("/nonexistent/" + ToUtf8(path));
+}
+
+bool SimDesktop::FileExists(std::u16string_view path) {
+  auto host = HostPath(path);
+  std::error_code ec;
+  return host && fs::is_regular_file(*host, ec);
+}
+
+bool SimDesktop::DirectoryExists(std::u16string_view path) {
+  if (!overlay_.empty()) {
+    auto layered = HostPath(path, true);
+    std::error_code ec;
+    if (layered && fs::is_directory(*layered, ec)) return true;
+  }
+  auto host = HostPath(path);
+  std::error_code ec;
+  return host && fs::is_directory(*host, ec);
+}
+
+std::vector<platform::FoundFile> SimDesktop::FindFiles(std::u16string_view mask) {
+  std::vector<platform::FoundFile> found;
+  const auto slash = mask.rfind(u'\\');
+  if (slash == std::u16string_view::npos) return found;
+  const auto folder = mask.substr(0, slash);
+  const auto pattern = mask.substr(slash + 1);
+  if (!DirectoryExists(folder)) return found;
+  if (Matches(pattern, u".")) found.push_back({u".", true});
+  if (Matches(pattern, u"..")) found.push_back({u"..", true});
+  std::set<std::u16string> seen;
+  std::error_code ec;
+  for (const auto& host : {HostPath(folder, true), HostPath(folder)}) {
+    if (!host || !fs::is_directory(*host, ec)) continue;
+    for (const auto& entry : fs::directory_iterator(*host, ec)) {
+      const auto name = FromUtf8(entry.path().filename().string());
+      if (Matches(pattern, name) && seen.insert(Lower(name)).second) found.push_back({name, entry.is_directory(ec)});
+    }
+  }
+  // NTFS lists names in order.
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return Lower(a.name) < Lower(b.name); });
+  return found;
+}
+
+std::optional<std::string> SimDesktop::ReadFile(std::u16string_view path) {
+  auto host = HostPath(path);
+  if (!host) return std::nullopt;
+  std::ifstream in(*host, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool SimDesktop::WriteFile(std::u16string_view path, std::string_view bytes) {
+  auto host = HostPath(path, true);
+  if (!host) return false;
+  const auto slash = path.rfind(u'\\');
+  if (slash == std::u16string_view::npos || !DirectoryExists(path.substr(0, slash))) return false;
+  std::error_code ec;
+  if (!overlay_.empty()) fs::create_directories(fs::path(*host).parent_path(), ec);
+  std::ofstream out(*host, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace quilo::sim

@@ -1,0 +1,44 @@
+#include "platform/sim/SimSession.h"
+
+#include "platform/sim/KeysNotation.h"
+#include "shell/GUIBar.h"
+#include "ui/Widgets.h"
+
+namespace quilo::sim {
+
+SimSession::SimSession(std::string dataFolder, std::string overlay) {
+  desktop.SetDataFolder(std::move(dataFolder));
+  if (!overlay.empty()) desktop.SetWritableOverlay(std::move(overlay));
+  notepad = desktop.CreateAppWindow(u"Untitled - Notepad", u"Notepad");
+  desktop.SetForeground(notepad);
+}
+
+SimSession::~SimSession() {
+  if (running_) EndProgram();
+}
+
+StartResult SimSession::Start() {
+  const StartResult result = StartProgram();
+  running_ = result != StartResult::AlreadyRunning;
+  if (result == StartResult::Running) desktop.Advance(StartUpTime);
+  return result;
+}
+
+void SimSession::Type(std::string_view keys, DWORD gap) {
+  for (const KeyStroke& stroke : ParseKeys(keys)) {
+    if (stroke.down)
+      desktop.PressKey(stroke.vk);
+    else
+      desktop.ReleaseKey(stroke.vk);
+    desktop.Advance(gap);
+  }
+}
+
+void SimSession::Exit() {
+  if (!running_) return;
+  if (TopBar != nullptr && !TopBar->ApplicationClosing && !ui::Application().Terminated()) TopBar->ExitApp();
+  EndProgram();
+  running_ = false;
+}
+
+}  // namespace quilo::sim

@@ -1,0 +1,43 @@
+#pragma once
+// The whole system running on the simulated desktop: a Notepad-like window with the focus,
+// the program started as the real one starts, keys typed in the KEYS notation, and the exit.
+#include <string>
+#include <string_view>
+
+#include "platform/sim/SimDesktop.h"
+#include "shell/Quilo.h"
+#include "ui/headless/HeadlessWidgets.h"
+
+namespace quilo::sim {
+
+class SimSession {
+ public:
+  // `dataFolder` is the host folder behind the data folder; with an `overlay`, the data folder is
+  // only read and what the program writes there goes to the overlay.
+  explicit SimSession(std::string dataFolder, std::string overlay = {});
+  ~SimSession();
+  SimSession(const SimSession&) = delete;
+  SimSession& operator=(const SimSession&) = delete;
+
+  SimDesktop desktop;
+  ui::HeadlessWidgets widgets{desktop};
+  // The edit window that has the focus when the program starts.
+  Hwnd notepad = 0;
+
+  // Starts the program; when it runs, waits until the splash has closed.
+  StartResult Start();
+  // Presses and releases the keys, with `gap` milliseconds of clock between events.
+  void Type(std::string_view keys, DWORD gap = 10);
+  // The user's Exit (unless the program already asked to end), then the end after the message loop.
+  void Exit();
+  bool Running() const { return running_; }
+  std::u16string Text() { return desktop.FieldText(notepad); }
+
+ private:
+  bool running_ = false;
+};
+
+// Time enough for the splash to close and the window watch to look once.
+inline constexpr DWORD StartUpTime = 3000;
+
+}  // namespace quilo::sim

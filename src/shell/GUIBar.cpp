@@ -1,0 +1,272 @@
+#include "shell/GUIBar.h"
+
+#include <string>
+
+#include "input/LowLevelKeyboardHook.h"
+#include "platform/Os.h"
+#include "shell/Loaders.h"
+#include "shell/Startupgui.h"
+#include "storage/HWND_Params.h"
+#include "storage/Utf16.h"
+#include "storage/reg_rw.h"
+#include "suggest/ACompletion.h"
+
+namespace quilo {
+
+using platform::Os;
+
+TTopBar* TopBar = nullptr;
+
+namespace {
+
+constexpr int BarWidth = 260;
+constexpr int BarHeight = 25;
+constexpr int TrayIconBangla = 0;
+constexpr int TrayIconEnglish = 1;
+
+int ToInt(const std::u16string& text) {
+  try {
+    return std::stoi(ToUtf8(text));
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+TTopBar::TTopBar() : ui::TForm(u"TopBar") {
+  TopBar = this;  // the hook and the loaders reach the bar while it is being created
+  SetBounds(0, 0, BarWidth, BarHeight);
+  Checkifidle.SetInterval(CheckifidleInterval);
+  Checkifidle.OnTimer = [this] { CheckifidleTimer(); };
+  ShowHints.SetInterval(ShowHintsInterval);
+  ShowHints.OnTimer = [this] { ShowHintsTimer(); };
+  WindowCheck.SetInterval(WindowCheckInterval);
+  WindowCheck.OnTimer = [this] { WindowCheckTimer(); };
+  Checkifidle.SetEnabled(true);
+
+  LoadWordDatabaseStep();
+  loadsettings();
+  InitHints();
+  TopBarDocToTop();
+  LoadApp();
+  if (Splash != nullptr) Splash->SplashTimer.SetEnabled(true);
+  ModeSwitch_State = ButtonState::State1;
+  SetBounds(ToInt(Settings().xposition), 0, Width(), Height());
+  ShowHints.SetEnabled(true);
+}
+
+TTopBar::~TTopBar() {
+  if (TopBar == this) TopBar = nullptr;
+}
+
+void TTopBar::LoadApp() {
+  LoadCorrectionDictionariesStep();
+  ScanLayoutShortcutsStep();
+  WindowDict = std::make_unique<std::map<std::u16string, TModeRecord>>();
+  WindowDictN = std::make_unique<std::map<Hwnd, TModeRecord>>();
+  KeyLayout = std::make_unique<KBDLayout>();
+  KeyLayout->OnKeyboardLayoutChanged = [this](const std::u16string& name) { KeyLayouVK_TboardLayoutChanged(name); };
+  KeyLayout->OnKeyboardModeChanged = [this](enumMode mode) { KeyLayouVK_TboardModeChanged(mode); };
+  KeyLayout->SetCurrentKeyboardLayout(Settings().keyboardlayout);
+  RefConfig();
+  ui::Application().CreateForm<TSplash>()->Show();
+}
+
+void TTopBar::ExitApp() {
+  Os().SetErrorMode(SEM_NOGPFAULTERRORBOX);
+  savesettings();
+  WindowCheck.SetEnabled(false);
+  Tray.SetVisible(false);
+  WindowDict.reset();
+  KeyLayout.reset();
+  RemoveKeyboardHook();
+  FreeLayoutTablesStep();
+  ApplicationClosing = true;
+  Close();
+  ui::Application().Terminate();
+}
+
+void TTopBar::RefConfig() { KeyLayout->SetAutoCorrectEnabled(Settings().postcorrection == u"true"); }
+
+std::u16string TTopBar::TransferKeyDown(int KeyCode, bool& Block) { return KeyLayout->ProcessVKeyDown(KeyCode, Block); }
+
+void TTopBar::TransferKeyUp(int KeyCode, bool& Block) { KeyLayout->ProcessVKeyUP(KeyCode, Block); }
+
+void TTopBar::ToggleMode() { KeyLayout->ToggleMode(); }
+
+void TTopBar::TrimAppMemorySize() {
+  Os().TrimWorkingSet();
+  ui::Application().ProcessMessages();
+}
+
+void TTopBar::TopBarDocToTop() {
+  int left = Left();
+  const int screenWidth = Os().ScreenWidth();
+  if (left + Width() > screenWidth || left < 0) left = screenWidth - Width() - 250;
+  SetBounds(left, 0, Width(), Height());
+}
+
+// The layered shadow frame is drawn by the skins; without them there is nothing to refresh.
+void TTopBar::RefreshWND() {}
+
+void TTopBar::InitHints() {
+  Dragger.Hint = u"Drag to move";
+  SwitchIco.Hint = u"Click the red button to start Bangla Typing or press " + Settings().switchingkey + u".";
+  LayoutListIco.Hint = u"Click here to view the layout list";
+  CONIco.Hint = u"Configure Quilo";
+  INFIco.Hint = u"Information";
+  EXITIco.Hint = u"Close or minimize Quilo";
+}
+
+void TTopBar::StartResident() {
+  WindowCheck.SetEnabled(false);
+  auto shown = Settings().showas;
+  if (shown == u"laststate") shown = Settings().laststate;
+  if (shown == u"tray") {
+    Hide();
+    ShowOnTray();
+  } else {
+    Show();
+    Tray.SetVisible(false);
+  }
+  WindowCheck.SetEnabled(true);
+}
+
+void TTopBar::ShowOnTray() {
+  Tray.SetIconIndex(KeyLayout->KeyboardMode() == enumMode::UNICODE ? TrayIconBangla : TrayIconEnglish);
+  Tray.SetVisible(true);
+  savebarstate();
+}
+
+void TTopBar::RestoreFromTray() {
+  if (Visible()) return;
+  ModeSwitch_State = KeyLayout->KeyboardMode() == enumMode::UNICODE ? ButtonState::State2 : ButtonState::State1;
+  Tray.SetVisible(false);
+  savebarstate();
+  Show();
+  RefreshWND();
+}
+
+void TTopBar::FormShow() {
+  ShadowAdded = true;
+  SetLeft(ToInt(Settings().xposition));
+  ui::Application().ProcessMessages();
+  savebarstate();
+}
+
+void TTopBar::FormHide() {
+  ShadowAdded = false;
+  if (!ApplicationClosing) savebarstate();
+}
+
+void TTopBar::FormClose() { savebarstate(); }
+
+void TTopBar::CheckifidleTimer() {
+  const DWORD idle = Os().GetTickCount() - Os().GetLastInputTime();
+  if (idle / 1000 > 2) TrimAppMemorySize();
+}
+
+void TTopBar::ShowHintsTimer() {
+  ShowHints.SetEnabled(false);
+  if (Visible() && Settings().hints == u"true") {
+    StartupHintShown = SwitchIco.Hint;
+    Settings().hints = u"false";
+  }
+}
+
+bool TTopBar::IgnorableWindow(Hwnd lngHWND) {
+  if (lngHWND == Handle()) return true;
+  const auto cls = Os().GetClassNameW(lngHWND);
+  return cls == u"Shell_TrayWnd" || cls == u"TrayNotifyWnd";
+}
+
+void TTopBar::KeyLayouVK_TboardLayoutChanged(const std::u16string& CurrentKeyboardLayout) {
+  MyCurrentLayout = CurrentKeyboardLayout;
+}
+
+void TTopBar::KeyLayouVK_TboardModeChanged(enumMode CurrentMode) {
+  Hwnd window = Os().GetForegroundWindow();
+  if (window == 0 || !Os().IsWindow(window)) return;
+  // A toggle from the taskbar or the bar belongs to the window used before, title included.
+  if (IgnorableWindow(window)) window = LastWindow;
+  const std::u16string title = Os().GetWindowTextW(window);
+
+  const auto record = [CurrentMode](auto& dict, const auto& key) {
+    auto it = dict.find(key);
+    if (CurrentMode == enumMode::UNICODE)
+      dict[key].Mode = u"B";
+    else if (it != dict.end())
+      dict.erase(it);
+    else
+      dict[key].Mode = u"S";
+  };
+  const auto& inputmode = Settings().inputmode;
+  if (inputmode == u"tab" && WindowDict)
+    record(*WindowDict, title);
+  else if (inputmode == u"window" && WindowDictN)
+    record(*WindowDictN, window);
+
+  EncodingIs = CurrentMode;
+  if (FormShowing(u"TopBar"))
+    ModeSwitch_State = CurrentMode == enumMode::UNICODE ? ButtonState::State2 : ButtonState::State1;
+  else
+    Tray.SetIconIndex(CurrentMode == enumMode::UNICODE ? TrayIconBangla : TrayIconEnglish);
+  TintSwitchButton();
+}
+
+void TTopBar::TintSwitchButton() {
+  SwitchIcoTone = ModeSwitch_State == ButtonState::State1 ? Rgb(239, 77, 77) : Rgb(21, 255, 12);
+}
+
+void TTopBar::HideCandidateWindow() {
+  if (AutoCompEx == nullptr) return;
+  AutoCompEx->SetAlphaBlendValue(0);
+  if (!AutoCompEx->DataInput.Text().empty()) AutoCompEx->DataInput.SetText(u"");
+  KeyLayout->ResetDeadKey();
+}
+
+void TTopBar::WindowCheckTimer() {
+  const Hwnd window = Os().GetForegroundWindow();
+  if (window == 0 || !Os().IsWindow(window) || IgnorableWindow(window)) return;
+  const auto& inputmode = Settings().inputmode;
+  const enumMode mode = KeyLayout->KeyboardMode();
+
+  if (inputmode == u"window") {
+    if (window == LastWindow) return;
+    RemoveKeyboardHook();
+    InstallKeyboardHook();
+    auto it = WindowDictN->find(window);
+    if (it != WindowDictN->end() && it->second.Mode == u"B") {
+      if (mode == enumMode::ASCII) KeyLayout->SetKeyboardMode(enumMode::UNICODE);
+    } else if (it != WindowDictN->end() && it->second.Mode == u"S") {
+      if (mode == enumMode::UNICODE) KeyLayout->SetKeyboardMode(enumMode::ASCII);
+    } else if (it == WindowDictN->end() && mode != enumMode::ASCII) {
+      KeyLayout->SetKeyboardMode(enumMode::ASCII);
+    }
+    LastWindow = window;
+  } else if (inputmode == u"tab") {
+    const std::u16string title = Os().GetWindowTextW(window);
+    RemoveKeyboardHook();
+    InstallKeyboardHook();
+    auto it = WindowDict->find(title);
+    if (it != WindowDict->end() && it->second.Mode == u"B") {
+      if (mode == enumMode::ASCII) KeyLayout->SetKeyboardMode(enumMode::UNICODE);
+    } else if (it != WindowDict->end() && it->second.Mode == u"S") {
+      if (mode == enumMode::UNICODE) {
+        KeyLayout->SetKeyboardMode(enumMode::ASCII);
+        HideCandidateWindow();
+      }
+    } else if (it == WindowDict->end() && mode != enumMode::ASCII) {
+      KeyLayout->SetKeyboardMode(enumMode::ASCII);
+      HideCandidateWindow();
+    }
+    LastWindow = window;
+  } else {
+    if (window == LastWindow) return;
+    HideCandidateWindow();
+    LastWindow = window;
+  }
+}
+
+}  // namespace quilo

@@ -1,0 +1,96 @@
+#pragma once
+// The main bar: the program's main form and the hub through which the hook, the engines and the
+// candidate window reach the shell. Its creation runs the whole start-up; ExitApp the shut-down.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "input/KBLayEncDec.h"
+#include "platform/Win32Types.h"
+#include "ui/Widgets.h"
+
+namespace quilo {
+
+enum class ButtonState { State1, State2 };  // English, Bangla
+
+// "B": Bangla typing on arrival, "S": English.
+struct TModeRecord {
+  std::u16string Mode;
+};
+
+inline constexpr std::uint32_t Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+
+class TTopBar : public ui::TForm {
+ public:
+  // FormCreate: loads the data and the settings, creates the dispatcher, shows the splash.
+  TTopBar();
+  ~TTopBar() override;
+
+  ui::TControl Dragger, SwitchIco, LayoutListIco, CONIco, INFIco, EXITIco;
+  ui::TTrayIcon Tray;
+  ui::TTimer Checkifidle, ShowHints, WindowCheck;
+
+  ButtonState ModeSwitch_State = ButtonState::State1;
+  // The tint of the switch button's glyph (red for English, green for Bangla).
+  std::uint32_t SwitchIcoTone = 0;
+  bool ApplicationClosing = false;
+  bool ShadowAdded = false;
+  std::unique_ptr<std::map<std::u16string, TModeRecord>> WindowDict;  // by window title
+  std::unique_ptr<std::map<Hwnd, TModeRecord>> WindowDictN;           // by window handle
+  std::u16string MyCurrentLayout;
+  enumMode EncodingIs = enumMode::ASCII;
+  Hwnd LastWindow = 0;
+  std::unique_ptr<KBDLayout> KeyLayout;
+
+  void LoadApp();
+  void ExitApp();
+  void RefConfig();
+  std::u16string TransferKeyDown(int KeyCode, bool& Block);
+  void TransferKeyUp(int KeyCode, bool& Block);
+  void ToggleMode();
+  enumMode GetEncoding() const { return EncodingIs; }
+  const std::u16string& GetMyCurrentLayout() const { return MyCurrentLayout; }
+  void TrimAppMemorySize();
+  void TopBarDocToTop();
+  void RefreshWND();
+  void InitHints();
+
+  // End of start-up, when the splash closes: the bar or the tray icon, then the window watch.
+  void StartResident();
+  void ShowOnTray();
+  void RestoreFromTray();
+
+  bool IgnorableWindow(Hwnd lngHWND);
+  void KeyLayouVK_TboardModeChanged(enumMode CurrentMode);
+  void KeyLayouVK_TboardLayoutChanged(const std::u16string& CurrentKeyboardLayout);
+  void WindowCheckTimer();
+  void CheckifidleTimer();
+  void ShowHintsTimer();
+  void SetModeSwitchState(ButtonState ST) { ModeSwitch_State = ST; }
+
+  // The hint shown by the start-up hint timer, empty until then.
+  std::u16string StartupHintShown;
+
+ protected:
+  void FormShow() override;
+  void FormHide() override;
+  void FormClose() override;
+
+ private:
+  void HideCandidateWindow();
+  void TintSwitchButton();
+};
+
+// The main bar while the program runs; nullptr before and after.
+extern TTopBar* TopBar;
+
+// Timer intervals in milliseconds.
+inline constexpr unsigned WindowCheckInterval = 250;
+inline constexpr unsigned SplashInterval = 2000;
+inline constexpr unsigned ShowHintsInterval = 3000;
+inline constexpr unsigned CheckifidleInterval = 1000;
+
+}  // namespace quilo

@@ -1,0 +1,48 @@
+#include "shell/Quilo.h"
+
+#include "input/LowLevelKeyboardHook.h"
+#include "platform/Os.h"
+#include "shell/GUIBar.h"
+#include "storage/reg_rw.h"
+#include "suggest/ACompletion.h"
+
+namespace quilo {
+
+using platform::Os;
+
+namespace {
+Handle instanceMutex = 0;
+}
+
+StartResult StartProgram() {
+  // Every start begins from the state of a fresh process.
+  ResetKeyboardHookState();
+  Settings() = TSettings{};
+  NewWordPending = false;
+  ui::Application().Reset();
+
+  const auto mutex = Os().CreateMutexW(true, u"Quilo");
+  if (mutex.handle == 0 || mutex.alreadyExists) {
+    if (mutex.handle != 0) Os().CloseHandle(mutex.handle);
+    Os().MessageBoxW(0, u"Quilo is already executed", u"Quilo", MB_ICONWARNING | MB_OK);
+    return StartResult::AlreadyRunning;
+  }
+  instanceMutex = mutex.handle;
+
+  auto& application = ui::Application();
+  application.MainFormOnTaskBar = true;
+  application.CreateForm<TTopBar>();
+  // The layout editor's key-value dialog is created here, between the bar and the candidate window.
+  application.CreateForm<TAutoCompEx>();
+  application.ShowMainForm = false;
+  application.Title.clear();
+  return application.Terminated() ? StartResult::Terminated : StartResult::Running;
+}
+
+void EndProgram() {
+  ui::Application().Reset();
+  if (instanceMutex != 0) Os().CloseHandle(instanceMutex);
+  instanceMutex = 0;
+}
+
+}  // namespace quilo

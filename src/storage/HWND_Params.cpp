@@ -1,0 +1,48 @@
+#include "storage/HWND_Params.h"
+
+#include "platform/Os.h"
+
+namespace quilo {
+
+using platform::Os;
+
+namespace {
+
+std::u16string Lower(std::u16string_view text) {
+  std::u16string result(text);
+  for (auto& c : result)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return result;
+}
+
+}  // namespace
+
+std::u16string WindowClassOf(Hwnd window) { return Os().GetClassNameW(window); }
+
+std::u16string WindowTextOf(Hwnd window) {
+  std::u16string text = Os().GetWindowTextW(window);
+  while (!text.empty() && text.back() <= u' ') text.pop_back();
+  return text;
+}
+
+void MakeNoActivate(Hwnd window) { Os().MakeNoActivate(window); }
+void MakeTopMost(Hwnd window) { Os().MakeTopMost(window); }
+
+ui::TForm* FindForm(std::u16string_view name) {
+  const auto wanted = Lower(name);
+  const auto& forms = ui::ScreenForms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    if (Lower((*it)->Name()) == wanted) return *it;
+  return nullptr;
+}
+
+bool FormExists(std::u16string_view name) { return FindForm(name) != nullptr; }
+
+bool FormShowing(std::u16string_view name) {
+  const ui::TForm* form = FindForm(name);
+  return form != nullptr && form->Visible();
+}
+
+void HideApplicationWindow() { Os().HideWindow(ui::Application().Handle()); }
+
+}  // namespace quilo

@@ -1,0 +1,63 @@
+#include "ui/headless/HeadlessWidgets.h"
+
+namespace quilo::ui {
+
+HeadlessWidgets::HeadlessWidgets(sim::SimDesktop& desktop) : desktop_(desktop) {
+  InstallWidgets(this);
+  desktop_.onAdvance = [this](DWORD from, DWORD to) { RunTimers(from, to); };
+}
+
+HeadlessWidgets::~HeadlessWidgets() {
+  desktop_.onAdvance = nullptr;
+  InstallWidgets(nullptr);
+}
+
+Hwnd HeadlessWidgets::CreateWindowFor(TForm& form) {
+  const Hwnd handle =
+      desktop_.CreateAppWindow(form.Caption(), u"T" + form.Name(), false, sim::SimDesktop::ProgramThread);
+  desktop_.Window(handle)->visible = false;
+  return handle;
+}
+
+void HeadlessWidgets::DestroyWindowFor(TForm& form) { desktop_.DestroyAppWindow(form.Handle()); }
+
+void HeadlessWidgets::FormChanged(TForm& form) {
+  sim::SimWindow* window = desktop_.Window(form.Handle());
+  if (window == nullptr) return;
+  window->visible = form.Visible();
+  window->title = form.Caption();
+  window->rect = RECT{form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height()};
+}
+
+void HeadlessWidgets::TimerChanged(TTimer& timer) {
+  if (timer.Enabled() && timer.Interval() > 0)
+    due_[&timer] = desktop_.Now() + timer.Interval();
+  else
+    due_.erase(&timer);
+}
+
+Hwnd HeadlessWidgets::ApplicationWindow() {
+  if (applicationWindow_ == 0)
+    applicationWindow_ = desktop_.CreateAppWindow(u"", u"TApplication", false, sim::SimDesktop::ProgramThread);
+  return applicationWindow_;
+}
+
+void HeadlessWidgets::RunTimers(DWORD from, DWORD to) {
+  for (;;) {
+    TTimer* next = nullptr;
+    DWORD when = 0;
+    for (const auto& [timer, due] : due_)
+      if (due - from <= to - from && (next == nullptr || due - from < when - from)) {
+        next = timer;
+        when = due;
+      }
+    if (next == nullptr) return;
+    // The clock shows the moment the timer fires; re-arm before the handler may change it.
+    desktop_.SetNow(when);
+    due_[next] = when + next->Interval();
+    if (next->OnTimer) next->OnTimer();
+    Application().FreeReleased();
+  }
+}
+
+}  // namespace quilo::ui

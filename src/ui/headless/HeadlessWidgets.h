@@ -1,0 +1,35 @@
+#pragma once
+// The widget layer without a screen: forms are windows of the simulated desktop, timers run on
+// the desktop's clock (SimDesktop::Advance), the tray icon is only its state.
+#include <map>
+
+#include "platform/sim/SimDesktop.h"
+#include "ui/Widgets.h"
+
+namespace quilo::ui {
+
+class HeadlessWidgets : public WidgetBackend {
+ public:
+  explicit HeadlessWidgets(sim::SimDesktop& desktop);
+  ~HeadlessWidgets() override;
+  HeadlessWidgets(const HeadlessWidgets&) = delete;
+  HeadlessWidgets& operator=(const HeadlessWidgets&) = delete;
+
+  Hwnd CreateWindowFor(TForm& form) override;
+  void DestroyWindowFor(TForm& form) override;
+  void FormChanged(TForm& form) override;
+  void TimerChanged(TTimer& timer) override;
+  void TrayChanged(TTrayIcon&) override {}
+  void ProcessMessages() override {}
+  Hwnd ApplicationWindow() override;
+
+ private:
+  // Fires the timers due up to `to`, in the order they fall due.
+  void RunTimers(DWORD from, DWORD to);
+
+  sim::SimDesktop& desktop_;
+  std::map<TTimer*, DWORD> due_;
+  Hwnd applicationWindow_ = 0;
+};
+
+}  // namespace quilo::ui

@@ -1,0 +1,110 @@
+// Whole-system cases: every file in tests/sim/cases holds lines "KEYS -> expected field text".
+// Each case starts the program afresh on the simulated desktop (empty registry but for the
+// file's @set lines), types KEYS into an empty Notepad-like field, runs the exit sequence and
+// compares the field. See tests/sim/cases/README.md for the file format.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/sim/KeysNotation.h"
+#include "platform/sim/SimSession.h"
+#include "storage/Utf16.h"
+#include "storage/reg_rw.h"
+#include "TempFolder.h"
+
+namespace quilo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Unescape(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    switch (text[++i]) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 's': out += ' '; break;
+      default: out += text[i]; break;
+    }
+  }
+  return out;
+}
+
+std::string Trim(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  return text.substr(start);
+}
+
+struct CaseFile {
+  fs::path path;
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
+std::string RunCase(const CaseFile& file, const std::string& keys, const std::string& overlay) {
+  sim::SimSession session(QUILO_DATA_DIR, overlay);
+  for (const auto& [name, value] : file.settings)
+    session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
+  if (session.Start() == StartResult::Running) session.Type(keys);
+  const std::u16string text = session.Text();
+  session.Exit();
+  return ToUtf8(text);
+}
+
+TEST(CaseFiles, EveryCaseTypesItsExpectedText) {
+  const fs::path folder = fs::path(QUILO_SOURCE_DIR) / "tests" / "sim" / "cases";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+
+  const std::string overlayRoot = testing::FreshFolder();
+  int caseNumber = 0;
+  for (const auto& path : files) {
+    CaseFile file{path, {}};
+    std::ifstream in(path);
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+      const std::string where = path.filename().string() + ":" + std::to_string(lineNumber);
+      if (Trim(line).empty() || line[0] == '#') continue;
+      if (line.starts_with("@set ")) {
+        const std::string pair = Trim(line.substr(5));
+        const auto eq = pair.find('=');
+        ASSERT_NE(eq, std::string::npos) << where;
+        file.settings.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+        continue;
+      }
+      if (Trim(line) == "@reset") {
+        file.settings.clear();
+        continue;
+      }
+      const auto arrow = line.find(" -> ");
+      if (arrow == std::string::npos) {
+        ADD_FAILURE() << where << ": expected 'KEYS -> text'";
+        continue;
+      }
+      const std::string keys = Trim(line.substr(0, arrow));
+      const std::string expected = Unescape(line.substr(arrow + 4));
+      const std::string overlay = overlayRoot + "/" + std::to_string(++caseNumber);
+      fs::create_directories(overlay);
+      try {
+        EXPECT_EQ(RunCase(file, keys, overlay), expected) << where << ": " << keys;
+      } catch (const sim::KeysError& error) {
+        ADD_FAILURE() << where << ": " << error.what();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quilo

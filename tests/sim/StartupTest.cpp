@@ -1,0 +1,24 @@
+// Start-up and exit of the whole program on the simulated desktop.
+#include <gtest/gtest.h>
+
+#include "platform/sim/SimSession.h"
+#include "shell/GUIBar.h"
+#include "storage/reg_rw.h"
+#include "storage/Utf16.h"
+#include "TempFolder.h"
+
+namespace quilo {
+namespace {
+
+using sim::SimSession;
+
+TEST(Startup, SwitchingKeyTogglesWithoutReachingTheField) {
+  SimSession session(testing::FreshFolder());
+  ASSERT_EQ(session.Start(), StartResult::Running);
+  session.Type("{F10}abc{F10}abc");
+  EXPECT_EQ(ToUtf8(session.Text()), "abcabc");
+  session.Exit();
+}
+
+}  // namespace
+}  // namespace quilo

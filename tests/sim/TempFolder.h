@@ -1,0 +1,21 @@
+#pragma once
+// A fresh, empty host folder per test, to stand behind the data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace quilo::testing {
+
+inline std::string FreshFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (auto& c : name)
+    if (c == '/') c = '_';
+  const auto path = std::filesystem::path(::testing::TempDir()) / "quilo" / name;
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path.string();
+}
+
+}  // namespace quilo::testing
