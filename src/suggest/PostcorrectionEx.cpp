@@ -24,4 +24,14 @@ TDictionary& EmojiList() {
   return list;
 }
 
+TCaseInsensitiveDictionary& MeaningList() {
+  static TCaseInsensitiveDictionary list;
+  return list;
+}
+
+TDictionary& UserPostCorrections() {
+  static TDictionary list;
+  return list;
+}
+
 }  // namespace quilo

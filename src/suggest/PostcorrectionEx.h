@@ -20,5 +20,9 @@ using TDictionary = std::map<std::u16string, std::u16string, std::less<>>;
 TCaseInsensitiveDictionary& PostCorrectionList();
 // English text -> the same text, output unchanged; keys compare exactly.
 TDictionary& EmojiList();
+// "/" + English word -> a Bangla meaning offered as an extra candidate; keys compare without regard to case.
+TCaseInsensitiveDictionary& MeaningList();
+// English word core -> the candidate the user chose for it; keys compare exactly.
+TDictionary& UserPostCorrections();
 
 }  // namespace quilo

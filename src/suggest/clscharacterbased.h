@@ -1,11 +1,19 @@
 #pragma once
-// The phonetic typing wrapper the dispatcher owns; it forwards keys to the phonetic engine.
+// The phonetic typing wrapper the dispatcher owns; it forwards everything to the phonetic engine.
+#include <memory>
 #include <string>
 
 namespace quilo {
 
+class TE2BCharBased;
+
 class TCharacterBased {
  public:
+  TCharacterBased();
+  ~TCharacterBased();
+  TCharacterBased(const TCharacterBased&) = delete;
+  TCharacterBased& operator=(const TCharacterBased&) = delete;
+
   // Returns text for the hook to type (always empty: the engine types its own output);
   // Block true swallows the key.
   std::u16string ProcessVKeyDown(int KeyCode, bool& Block);
@@ -14,11 +22,11 @@ class TCharacterBased {
   void ResetDeadKey();
   void SelectCandidate(const std::u16string& Item);
 
-  bool AutoCorrectEnabled() const { return autoCorrect_; }
-  void SetAutoCorrectEnabled(bool enabled) { autoCorrect_ = enabled; }
+  bool AutoCorrectEnabled() const;
+  void SetAutoCorrectEnabled(bool enabled);
 
  private:
-  bool autoCorrect_ = false;
+  std::unique_ptr<TE2BCharBased> Engine;
 };
 
 }  // namespace quilo

@@ -1,0 +1,110 @@
+// quilo-cli suggest: types a word with the phonetic layout in Bangla mode on the simulated
+// desktop and prints the candidate list, the selected candidate marked "* ".
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/Command.h"
+#include "platform/sim/KeysNotation.h"
+#include "platform/sim/SimSession.h"
+#include "storage/Utf16.h"
+#include "storage/reg_rw.h"
+#include "suggest/ACompletion.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+using namespace quilo;
+namespace fs = std::filesystem;
+
+constexpr int TerminatedExit = 3;
+constexpr const char* Usage = "suggest [--set NAME=VALUE]... [--data DIR] WORD";
+
+struct Options {
+  std::string data = QUILO_DEFAULT_DATA_DIR;
+  std::vector<std::pair<std::string, std::string>> settings;
+  std::string word;
+};
+
+bool Parse(const cli::Args& args, Options& options) {
+  bool haveWord = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--data" && hasValue) {
+      options.data = args[++i];
+    } else if (arg == "--set" && hasValue) {
+      const std::string& pair = args[++i];
+      const auto eq = pair.find('=');
+      if (eq == std::string::npos) return false;
+      options.settings.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+    } else if (!haveWord) {
+      options.word = arg;
+      haveWord = true;
+    } else {
+      return false;
+    }
+  }
+  return haveWord && !options.word.empty();
+}
+
+// The word as keys: every character is its own key; "{" has a name of its own.
+std::string WordKeys(const std::string& word) {
+  std::string keys;
+  for (char c : word) keys += c == '{' ? std::string("{LBRACE}") : std::string(1, c);
+  return keys;
+}
+
+std::string OneLine(std::u16string_view text) {
+  std::string out;
+  for (char c : ToUtf8(text)) out += (c == '\n' || c == '\r') ? ' ' : c;
+  return out;
+}
+
+int RunSuggest(const cli::Args& args) {
+  Options options;
+  if (!Parse(args, options)) {
+    std::fprintf(stderr, "usage: quilo-cli %s\n", Usage);
+    return 2;
+  }
+  std::string keys;
+  try {
+    keys = "{F10}" + WordKeys(options.word);
+    sim::ParseKeys(keys);
+  } catch (const sim::KeysError& error) {
+    std::fprintf(stderr, "quilo-cli suggest: %s\n", error.what());
+    return 2;
+  }
+
+  // A query leaves the data folder as it was: what the program writes at exit goes elsewhere.
+  const fs::path scratch = fs::temp_directory_path() / ("quilo-suggest-" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  int result = 0;
+  {
+    sim::SimSession session(options.data, scratch.string());
+    session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
+    for (const auto& [name, value] : options.settings)
+      session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
+    session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
+      std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
+    };
+    if (session.Start() != StartResult::Running || ui::Application().Terminated()) {
+      result = TerminatedExit;
+    } else {
+      session.Type(keys);
+      const auto& list = AutoCompEx->DataOut;
+      for (std::size_t i = 0; i < list.Items.size(); ++i)
+        std::printf("%s%s\n", static_cast<int>(i) == list.ItemIndex ? "* " : "  ", OneLine(list.Items[i]).c_str());
+      if (ui::Application().Terminated()) result = TerminatedExit;
+    }
+    session.Exit();
+  }
+  fs::remove_all(scratch);
+  return result;
+}
+
+cli::CommandRegistration reg{"suggest", Usage, RunSuggest};
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include "suggest/clsE2BCharBased.h"
+
+#include <algorithm>
+
+#include "input/Keyboard.h"
+#include "input/VKeys.h"
+#include "platform/Win32Types.h"
+#include "shell/GUIBar.h"
+#include "storage/HWND_Params.h"
+#include "storage/reg_rw.h"
+#include "suggest/ACompletion.h"
+#include "suggest/PostcorrectionEx.h"
+#include "suggest/WordDatabase.h"
+
+namespace quilo {
+namespace {
+
+// Words longer than this get no dictionary candidates (the cache holds one entry per length).
+constexpr size_t MaxDictionaryWord = PhoneticCacheSize;
+
+bool IsAffixCharacter(char16_t c) {
+  return (c >= u'!' && c <= u'#') || (c >= u'%' && c <= u'/') || (c >= u';' && c <= u'@') ||
+         (c >= u'[' && c <= u']') || c == u'_' || c == u'`' || (c >= u'{' && c <= u'~');
+}
+
+bool IsTrue(const std::u16string& setting) { return setting == u"true"; }
+
+bool KeyValueDialogVisible() { return FormShowing(u"EVal"); }
+
+struct TOemKey {
+  int KeyCode;
+  char16_t Plain;
+  char16_t Shifted;
+};
+constexpr TOemKey OemKeys[] = {
+    {VK_OEM_1, u';', u':'},      {VK_OEM_PLUS, u'=', u'+'}, {VK_OEM_COMMA, u',', u'<'},
+    {VK_OEM_MINUS, u'-', u'_'},  {VK_OEM_PERIOD, u'.', u'>'}, {VK_OEM_2, u'/', u'?'},
+    {VK_OEM_3, u'`', u'~'},      {VK_OEM_4, u'[', u'{'},    {VK_OEM_6, u']', u'}'},
+    {VK_OEM_7, u'\'', u'"'},
+};
+constexpr char16_t ShiftedDigits[] = u")!@#$%^&*(";
+
+const std::u16string* SuffixTableLookup(const std::u16string& English) {
+  const auto it = SuffixTable.find(English);
+  return it == SuffixTable.end() ? nullptr : &it->second;
+}
+
+std::u16string Trim(const std::u16string& s) {
+  const auto blank = [](char16_t c) { return c <= u' '; };
+  auto begin = std::find_if_not(s.begin(), s.end(), blank);
+  auto end = std::find_if_not(s.rbegin(), s.rend(), blank).base();
+  return begin < end ? std::u16string(begin, end) : std::u16string();
+}
+
+}  // namespace
+
+TAffixes SplitAffixes(const std::u16string& Text) {
+  size_t prefixEnd = 0;
+  while (prefixEnd < Text.size() && IsAffixCharacter(Text[prefixEnd])) ++prefixEnd;
+  size_t suffixStart = Text.size();
+  while (suffixStart > prefixEnd &&
+         (IsAffixCharacter(Text[suffixStart - 1]) || Text[suffixStart - 1] == u':'))
+    --suffixStart;
+  return {Text.substr(0, prefixEnd), Text.substr(prefixEnd, suffixStart - prefixEnd),
+          Text.substr(suffixStart)};
+}
+
+TE2BCharBased::TE2BCharBased() : DetermineZWNJ_ZWJ(u"\u200D") {
+  UserPostCorrections().clear();
+}
+
+TE2BCharBased::~TE2BCharBased() = default;
+
+bool TE2BCharBased::AutoCorrectEnabled() const { return Transliterator.AutoCorrectEnabled(); }
+
+void TE2BCharBased::SetAutoCorrectEnabled(bool Value) {
+  Transliterator.SetAutoCorrectEnabled(Value);
+  FAutoCorrect = Value;
+}
+
+TAutoCompEx* TE2BCharBased::Window() const { return AutoCompEx; }
+
+std::u16string TE2BCharBased::ProcessVKeyDown(int KeyCode, bool& Block) {
+  // Shift is looked at before the modifier queries: they record what they read in the key state,
+  // and the hook has already released an Alt key the user still holds for an Alt+Shift shortcut.
+  const bool shiftKey = KeyCode == VK_SHIFT || KeyCode == VK_LSHIFT || KeyCode == VK_RSHIFT;
+  if (shiftKey || IsCtrlDown() || IsAltDown() || IsWinKeyDown() || TopBar->GetEncoding() == enumMode::ASCII) {
+    Block = false;
+    BlockLast = false;
+    return {};
+  }
+  if (KeyCode == VK_SPACE || KeyCode == VK_RETURN) {
+    ResetDeadKey();
+    Block = false;
+    return {};
+  }
+  if (KeyCode == VK_TAB) {
+    if (!IsTrue(Settings().tabnavigation)) {
+      ResetDeadKey();
+      Block = false;
+      return {};
+    }
+    if (IsTrue(Settings().phoneticwindow)) {
+      if (Window()->DataOut.Items.size() > 1 && !EnglishBuffer.empty()) {
+        Block = true;
+        Window()->SelectNextItem();
+        Learn();
+      } else {
+        ResetDeadKey();
+        Block = false;
+      }
+      return {};
+    }
+    // Without the window the word stays open and the key is left as it came.
+  } else {
+    Block = TranslateKey(KeyCode);
+    BlockLast = Block;
+  }
+  // The form is shown once; it stays transparent until a word makes it visible.
+  if (Window() != nullptr && !Window()->Visible()) Window()->Show();
+  return {};
+}
+
+void TE2BCharBased::ProcessVKeyUP(int KeyCode, bool& Block) {
+  const bool modifier = KeyCode == VK_SHIFT || KeyCode == VK_CONTROL || KeyCode == VK_MENU ||
+                        (KeyCode >= VK_LSHIFT && KeyCode <= VK_RMENU);
+  if (modifier || IsWinKeyDown() || TopBar->GetEncoding() == enumMode::ASCII) {
+    Block = false;
+    BlockLast = false;
+  } else if (BlockLast) {
+    Block = true;
+  }
+}
+
+bool TE2BCharBased::TranslateKey(int KeyCode) {
+  const bool shift = IsShiftDown();
+  if (KeyCode >= 'A' && KeyCode <= 'Z') {
+    const char16_t upper = static_cast<char16_t>(KeyCode);
+    return AddCharacter(IsShiftedCase() ? upper : static_cast<char16_t>(upper + 32));
+  }
+  if (KeyCode >= '0' && KeyCode <= '9')
+    return AddCharacter(shift ? ShiftedDigits[KeyCode - '0'] : static_cast<char16_t>(KeyCode));
+  if (KeyCode >= VK_NUMPAD0 && KeyCode <= VK_NUMPAD9)
+    return AddCharacter(static_cast<char16_t>(u'0' + KeyCode - VK_NUMPAD0));
+  switch (KeyCode) {
+    case VK_MULTIPLY: return AddCharacter(u'*');
+    case VK_ADD: return AddCharacter(u'+');
+    case VK_SUBTRACT: return AddCharacter(u'-');
+    case VK_DIVIDE: return AddCharacter(u'/');
+    case VK_DECIMAL:
+      LiteralPeriodPending = true;
+      return AddCharacter(u'.');
+    case VK_OEM_5:
+      if (!shift) return AddCharacter(u'\\');
+      if (IsTrue(Settings().dot)) {
+        LiteralPeriodPending = true;
+        return AddCharacter(u'.');
+      }
+      return AddCharacter(u'|');
+    case VK_BACK: return Backspace();
+    case VK_ESCAPE:
+      if (Window() != nullptr && Window()->PreviewWVisible && !EnglishBuffer.empty()) {
+        ResetDeadKey();
+        return true;
+      }
+      return false;
+    case VK_UP: return MoveSelection(false);
+    case VK_DOWN: return MoveSelection(true);
+    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME: case VK_LEFT: case VK_RIGHT: case VK_DELETE:
+      ResetDeadKey();
+      return false;
+    case VK_INSERT: return true;
+    default: break;
+  }
+  for (const auto& key : OemKeys)
+    if (key.KeyCode == KeyCode) return AddCharacter(shift ? key.Shifted : key.Plain);
+  return false;
+}
+
+bool TE2BCharBased::AddCharacter(char16_t c) {
+  EnglishBuffer += c;
+  Convert();
+  ShowWordInWindow();
+  return true;
+}
+
+bool TE2BCharBased::Backspace() {
+  bool swallow = false;
+  if (EnglishBuffer.size() >= 2) {
+    EnglishBuffer.pop_back();
+    Convert();
+    swallow = true;
+  } else {
+    // The key itself erases the last character once the rest is gone.
+    if (CandidateText.size() >= 2) SendBackspaces(static_cast<int>(CandidateText.size()) - 1);
+    ResetDeadKey();
+  }
+  ShowWordInWindow();
+  return swallow;
+}
+
+bool TE2BCharBased::MoveSelection(bool Next) {
+  if (IsTrue(Settings().phoneticwindow) && Window()->DataOut.Items.size() > 1 && !EnglishBuffer.empty()) {
+    if (Next)
+      Window()->SelectNextItem();
+    else
+      Window()->SelectPrevItem();
+    Learn();
+    return true;
+  }
+  // The caret moves: the next key's Backspaces must not reach text at its new place.
+  ResetDeadKey();
+  return false;
+}
+
+void TE2BCharBased::ShowWordInWindow() {
+  if (!IsTrue(Settings().phoneticwindow)) {
+    Window()->ChangeVisibility();
+  } else if (!KeyValueDialogVisible()) {
+    if (EnglishBuffer.empty())
+      Window()->ChangeVisibility();
+    else
+      Window()->DataUpdate(EnglishBuffer);
+  }
+}
+
+void TE2BCharBased::Convert() {
+  auto& items = Window()->DataOut.Items;
+  items.clear();
+  Window()->DataOut.ItemIndex = -1;
+
+  Transliterator.SetAutoCorrectEnabled(true);
+  const std::u16string R1 = Transliterator.Convert(EnglishBuffer);
+  Transliterator.SetAutoCorrectEnabled(false);
+  const std::u16string R2 = Transliterator.Convert(EnglishBuffer);
+  Transliterator.SetAutoCorrectEnabled(FAutoCorrect);
+
+  items.push_back(R1);
+  if (IsTrue(Settings().showlet)) items.push_back(EnglishBuffer);
+  if (R2 != R1) items.push_back(R2);
+
+  if (Settings().pmode == u"normal" || Settings().phoneticwindow == u"false") {
+    if (R1 == R2)
+      SelectFirst();
+    else
+      Select(FAutoCorrect ? R1 : R2);
+  } else {
+    const TAffixes word = SplitAffixes(EnglishBuffer);
+    if (word.Core.empty() || word.Core.size() > MaxDictionaryWord) {
+      SelectFirst();
+    } else {
+      BuildDictionaryCandidates(word, R2);
+      const std::u16string first = WStringList.empty() ? std::u16string() : WStringList.front();
+      for (const auto& candidate : WStringList)
+        if (candidate != R1 && candidate != R2) items.push_back(candidate);
+      SelectFirst();
+      ChooseSelection(word, R1, R2, first);
+    }
+  }
+  AddMeaning();
+  if (EnglishBuffer.empty()) Window()->ChangeVisibility();
+  CandidateChosen = false;
+}
+
+void TE2BCharBased::BuildDictionaryCandidates(const TAffixes& Word, const std::u16string& R2) {
+  TPhoneticCache& cached = PhoneticCache[Word.Core.size() - 1];
+  if (cached.EStr == Word.Core) {
+    WStringList = cached.Results;
+  } else {
+    SearchWordLists(WordLists, Word.Core, RegExBuilder.Convert(Word.Core), WStringList);
+    ApplyRaJoiner(WStringList, DetermineZWNJ_ZWJ);
+    cached.EStr = Word.Core;
+    cached.Results = WStringList;
+  }
+  AddSuffixForms(Word.Core, PhoneticCache, SuffixTableLookup, WStringList);
+  SortByDistance(R2, WStringList);
+  const std::u16string abbreviation = Abbreviation.CheckConvert(Word.Core);
+  if (!abbreviation.empty()) WStringList.push_back(abbreviation);
+
+  Transliterator.SetAutoCorrectEnabled(false);
+  const std::u16string prefix = Transliterator.Convert(Word.Prefix);
+  const std::u16string suffix = Transliterator.Convert(Word.Suffix);
+  Transliterator.SetAutoCorrectEnabled(FAutoCorrect);
+  if (prefix.empty() && suffix.empty()) return;
+  for (auto& candidate : WStringList) candidate = prefix + candidate + suffix;
+}
+
+void TE2BCharBased::ChooseSelection(const TAffixes& Word, const std::u16string& R1,
+                                    const std::u16string& R2, const std::u16string& First) {
+  const auto learned = UserPostCorrections().find(Word.Core);
+  if (learned != UserPostCorrections().end() && IsTrue(Settings().postcorrection))
+    Select(learned->second);
+  else if (WStringList.empty() || Word.Core.size() == 1)
+    SelectFirst();
+  else if (R1 != R2 && FAutoCorrect)
+    Select(R1);
+  else if (Settings().pmode == u"dictionary")
+    Select(First);
+  else if (Settings().pmode == u"character")
+    Select(R2);
+}
+
+void TE2BCharBased::AddMeaning() {
+  const auto meaning = MeaningList().find(EnglishBuffer);
+  if (meaning == MeaningList().end()) return;
+  auto& list = Window()->DataOut;
+  const size_t at = EnglishBuffer.size() >= 2 ? std::min<size_t>(1, list.Items.size()) : list.Items.size();
+  list.Items.insert(list.Items.begin() + static_cast<std::ptrdiff_t>(at), meaning->second);
+  // The selection stays on the item it was on.
+  if (list.ItemIndex >= static_cast<int>(at)) ++list.ItemIndex;
+}
+
+void TE2BCharBased::Learn() {
+  const std::u16string core = SplitAffixes(EnglishBuffer).Core;
+  if (CandidateChosen && !Trim(core).empty()) UserPostCorrections()[core] = CandidateText;
+}
+
+void TE2BCharBased::Select(const std::u16string& Text) { Window()->SelectItem(StripPunctuation(Text)); }
+
+void TE2BCharBased::SelectFirst() { Window()->SelectFirstItem(); }
+
+void TE2BCharBased::SelectCandidate(const std::u16string& Item) {
+  CandidateText = Item;
+  if (TypedText.empty()) {
+    SendUnicodeText(CandidateText);
+  } else {
+    const auto differ = std::mismatch(TypedText.begin(), TypedText.end(), CandidateText.begin(), CandidateText.end());
+    const size_t shared = static_cast<size_t>(differ.first - TypedText.begin());
+    if (shared < TypedText.size()) SendBackspaces(static_cast<int>(TypedText.size() - shared));
+    SendUnicodeText(CandidateText.substr(shared));
+  }
+  TypedText = CandidateText;
+  CandidateChosen = true;
+}
+
+void TE2BCharBased::ResetDeadKey() {
+  TypedText.clear();
+  EnglishBuffer.clear();
+  CandidateText.clear();
+  BlockLast = false;
+  for (auto& entry : PhoneticCache) {
+    entry.EStr.clear();
+    entry.Results.clear();
+  }
+  if (IsTrue(Settings().phoneticwindow) && !KeyValueDialogVisible() && Window() != nullptr)
+    Window()->ChangeVisibility();
+}
+
+}  // namespace quilo

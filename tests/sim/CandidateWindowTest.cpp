@@ -1,0 +1,137 @@
+// The candidate window on the simulated desktop: where it stands, pinning per application
+// window, and applying a fixed-layout completion.
+#include <gtest/gtest.h>
+
+#include "platform/sim/SimSession.h"
+#include "shell/GUIBar.h"
+#include "storage/Utf16.h"
+#include "storage/reg_rw.h"
+#include "suggest/ACompletion.h"
+#include "suggest/WordDatabase.h"
+#include "TempFolder.h"
+
+namespace quilo {
+namespace {
+
+using sim::SimSession;
+
+constexpr int CaretHeight = 16;
+using Point = std::pair<int, int>;  // x, y
+
+// The session with "Quilo Phonetic" current and Bangla typing on.
+class CandidateWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
+    ASSERT_EQ(session.Start(), StartResult::Running);
+    ASSERT_NE(AutoCompEx, nullptr);
+    session.Type("{F10}");
+  }
+  void TearDown() override { session.Exit(); }
+
+  void PlaceNotepad(int left, int top) { session.desktop.Window(session.notepad)->rect = RECT{left, top, left + 640, top + 480}; }
+  // Where the window goes for a caret after `column` characters of the first line of a window at (left, top).
+  static Point Below(int left, int top, int column) { return {left + 4 + 8 * column, top + 4 + CaretHeight + 10}; }
+  // Brings `window` to the front, lets the window watch see it, and makes sure Bangla typing is on.
+  void SwitchTo(Hwnd window) {
+    session.desktop.SetForeground(window);
+    session.desktop.Advance(2 * WindowCheckInterval);
+    if (TopBar->GetEncoding() != enumMode::UNICODE) session.Type("{F10}");
+  }
+  static Point Position() { return {AutoCompEx->Left(), AutoCompEx->Top()}; }
+
+  SimSession session{testing::FreshFolder()};
+};
+
+TEST_F(CandidateWindow, FollowsTheCaretAndStaysOnTheScreen) {
+  PlaceNotepad(100, 200);
+  session.Type("ami");
+  EXPECT_TRUE(AutoCompEx->PreviewWVisible);
+  EXPECT_EQ(AutoCompEx->AlphaBlendValue(), 255);
+  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "ami");
+  // Placed while the key is handled, before the injected text reaches the field: two characters.
+  EXPECT_EQ(Position(), Below(100, 200, 2));
+
+  session.Type(" ");
+  EXPECT_FALSE(AutoCompEx->PreviewWVisible);
+  EXPECT_EQ(AutoCompEx->AlphaBlendValue(), 0);
+
+  // Near the bottom edge the window opens above the caret line.
+  PlaceNotepad(100, 740);
+  session.Type("ami");
+  const Point below = Below(100, 740, 6);
+  EXPECT_EQ(Position(), (Point{below.first, below.second - 20 - AutoCompEx->Height() - CaretHeight}));
+  session.Type(" ");
+
+  // Near the right edge its right edge stays on the screen.
+  PlaceNotepad(1340, 100);
+  session.Type("ami");
+  EXPECT_EQ(Position(), (Point{session.desktop.ScreenWidth() - AutoCompEx->Width(), Below(1340, 100, 9).second}));
+}
+
+TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {
+  PlaceNotepad(100, 200);
+  session.Type("ami");
+  const Point pinned = Position();
+  AutoCompEx->sButton1.Click();
+  EXPECT_FALSE(AutoCompEx->FollowingCaretinThisWindow);
+  EXPECT_EQ(ToUtf8(AutoCompEx->sButton1SkinSection), "PINEX");
+
+  // Another window still has the window follow its caret.
+  const Hwnd other = session.desktop.CreateAppWindow(u"Letter - Editor", u"Editor");
+  session.desktop.Window(other)->rect = RECT{400, 300, 900, 700};
+  SwitchTo(other);
+  session.Type("tumi");
+  EXPECT_EQ(Position(), Below(400, 300, 3));
+  EXPECT_TRUE(AutoCompEx->FollowingCaretinThisWindow);
+  EXPECT_EQ(ToUtf8(AutoCompEx->sButton1SkinSection), "MENUPEX");
+
+  // Back in the first window the candidate window returns to where it was pinned.
+  SwitchTo(session.notepad);
+  session.Type("ke");
+  EXPECT_EQ(Position(), pinned);
+  EXPECT_FALSE(AutoCompEx->FollowingCaretinThisWindow);
+}
+
+TEST_F(CandidateWindow, BrowserWindowsShowTheListWithoutMovingIt) {
+  const Point start = Position();
+  const Hwnd browser = session.desktop.CreateAppWindow(u"Search - Browser", u"Chrome_WidgetWin_1");
+  session.desktop.Window(browser)->rect = RECT{300, 300, 900, 700};
+  SwitchTo(browser);
+  session.Type("ami");
+  EXPECT_TRUE(AutoCompEx->PreviewWVisible);
+  EXPECT_FALSE(AutoCompEx->DataOut.Items.empty());
+  EXPECT_EQ(Position(), start);
+  EXPECT_EQ(ToUtf8(session.desktop.FieldText(browser)), "আমি");
+}
+
+TEST(CandidateWindowCompletion, ClickedWordReplacesOnlyWhatDiffers) {
+  SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
+  ASSERT_EQ(session.Start(), StartResult::Running);
+  LoadWordDatabase(FromUtf8(QUILO_DATA_DIR "/"), [](const std::u16string&) { FAIL(); });
+  ASSERT_NE(TopBar->GetMyCurrentLayout(), u"Quilo Phonetic");
+
+  // A fixed layout has typed কলম; the window completes it from the dictionary.
+  sim::EditField& field = *session.desktop.Field(session.notepad);
+  field.text = u"কলম";
+  field.caret = field.text.size();
+  AutoCompEx->DataInput.SetText(u"কলম");
+  const auto& items = AutoCompEx->DataOut.Items;
+  ASSERT_FALSE(items.empty());
+  EXPECT_LT(items.size(), 8u);
+  for (const auto& word : items) {
+    EXPECT_NE(word.find(u"কলম"), std::u16string::npos) << ToUtf8(word);
+    EXPECT_LE(word.size() / 2, 3u) << ToUtf8(word);
+  }
+  const auto longer = std::find_if(items.begin(), items.end(), [](const auto& w) { return w.size() > 3; });
+  ASSERT_NE(longer, items.end());
+  AutoCompEx->SelectNItem(static_cast<int>(longer - items.begin()));
+  session.desktop.Advance(10);
+  EXPECT_EQ(session.Text(), *longer);
+  EXPECT_EQ(CompletionShown, *longer);
+  session.Exit();
+  UnloadWordDatabase();
+}
+
+}  // namespace
+}  // namespace quilo

@@ -1,0 +1,86 @@
+// Phonetic typing on the simulated desktop, where the case files cannot look: the exact
+// Backspaces and characters the engine injects, and which keys the hook swallows.
+#include <gtest/gtest.h>
+
+#include "platform/sim/SimSession.h"
+#include "storage/Utf16.h"
+#include "storage/reg_rw.h"
+#include "TempFolder.h"
+
+namespace quilo {
+namespace {
+
+using sim::SimSession;
+
+// The injected input as text: "<BS>" for each Backspace press, the characters typed as they are.
+std::u16string Injected(const sim::SimDesktop& desktop) {
+  std::u16string out;
+  for (const auto& call : desktop.SendInputCalls())
+    for (const INPUT& input : call) {
+      if (input.ki.dwFlags & KEYEVENTF_KEYUP) continue;
+      if (input.ki.dwFlags & KEYEVENTF_UNICODE)
+        out += static_cast<char16_t>(input.ki.wScan);
+      else if (input.ki.wVk == VK_BACK)
+        out += u"<BS>";
+    }
+  return out;
+}
+
+class PhoneticTyping : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
+    ASSERT_EQ(session.Start(), StartResult::Running);
+    session.Type("{F10}");
+  }
+  void TearDown() override { session.Exit(); }
+
+  // Types `before`, then reports what typing `keys` injected and whether its first key press was swallowed.
+  std::pair<std::u16string, bool> After(std::string_view before, std::string_view keys) {
+    session.Type(before);
+    session.desktop.ClearLogs();
+    session.Type(keys);
+    const auto& calls = session.desktop.HookCalls();
+    const auto firstPhysical = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return !c.injected; });
+    return {Injected(session.desktop), firstPhysical != calls.end() && firstPhysical->swallowed};
+  }
+
+  SimSession session{testing::FreshFolder()};
+};
+
+TEST_F(PhoneticTyping, OnlyTheDifferingEndIsErasedAndRetyped) {
+  struct Case {
+    const char* before;
+    const char* keys;
+    std::u16string injected;
+    bool swallowed;
+  } cases[] = {
+      {"am", "i", u"ি", true},                        // আম -> আমি: one sign added
+      {"ami", "{BS}", u"<BS>", true},                  // আমি -> আম: one sign erased, the key swallowed
+      {"k", "h", u"<BS>খ", true},                      // ক -> খ: the letter replaced
+      {"x", "{BS}", u"<BS><BS><BS>", false},           // এক্স: three erased, the key itself erases the last
+      {"k", "{BS}", u"", false},                       // ক: the key alone erases it
+      {"ami", "{INS}", u"", true},
+      {"ami", "{SPACE}", u"", false},
+  };
+  for (const auto& c : cases) {
+    const auto [injected, swallowed] = After(c.before, c.keys);
+    EXPECT_EQ(ToUtf8(injected), ToUtf8(c.injected)) << c.before << " then " << c.keys;
+    EXPECT_EQ(swallowed, c.swallowed) << c.before << " then " << c.keys;
+    session.Type("{SPACE}");
+  }
+}
+
+TEST_F(PhoneticTyping, LettersAndTheirReleasesAreSwallowedModifiersPass) {
+  session.desktop.ClearLogs();
+  session.Type("{Shift+A}");
+  for (const auto& call : session.desktop.HookCalls()) {
+    if (call.injected) continue;
+    const bool letter = call.vk == 'A';
+    EXPECT_EQ(call.swallowed, letter) << "vk " << call.vk << " message " << call.message;
+  }
+  EXPECT_EQ(ToUtf8(session.Text()), "আ");
+}
+
+}  // namespace
+}  // namespace quilo
