@@ -32,6 +32,11 @@ struct TSettings {
   std::u16string dot;
   std::u16string charwithdot;
   std::u16string savechoosenword;
+  // Keys of the protected data files, by kind.
+  std::u16string layoutkey;
+  std::u16string postcorrectionkey;
+  std::u16string meaningkey;
+  std::u16string emojikey;
 };
 
 // The live settings, read by everyone.

@@ -1,0 +1,112 @@
+#include "storage/Encp.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "storage/PC1Cypher.h"
+#include "storage/Termination.h"
+#include "storage/lzh.h"
+
+namespace quilo {
+namespace {
+
+void PutUint32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+uint32_t GetUint32(std::span<const uint8_t> in) {
+  return static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16 |
+         static_cast<uint32_t>(in[3]) << 24;
+}
+
+std::filesystem::filesystem_error FileError(const char* what, const std::filesystem::path& path) {
+  return std::filesystem::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+}
+
+bool Fail() {
+  RequestTermination();
+  return false;
+}
+
+}  // namespace
+
+void SaveContainer(std::span<const uint8_t> source, std::vector<uint8_t>& dest, std::string_view tag,
+                   std::u16string_view key) {
+  if (tag.size() != 4) throw std::invalid_argument("container tag must have four characters");
+  std::vector<uint8_t> packed;
+  PutUint32(packed, static_cast<uint32_t>(source.size()));
+  const std::vector<uint8_t> code = LZHPackBuffer(source);
+  packed.insert(packed.end(), code.begin(), code.end());
+
+  TPC1Cypher cypher(key);
+  dest.assign(tag.begin(), tag.end());
+  dest.reserve(4 + packed.size());
+  for (uint8_t byte : packed) dest.push_back(cypher.Cypher(byte));
+}
+
+bool LoadContainerBytes(std::vector<uint8_t>& dest, std::span<const uint8_t> file, uint32_t tag,
+                        std::u16string_view key) {
+  if (file.size() < 4 || GetUint32(file) != tag) return Fail();
+  const std::span<const uint8_t> body = file.subspan(4);
+  if (body.empty()) {
+    dest.clear();
+    return true;
+  }
+  if (body.size() < 4) return Fail();
+
+  TPC1Cypher cypher(key);
+  std::vector<uint8_t> packed;
+  packed.reserve(body.size());
+  for (uint8_t byte : body) packed.push_back(cypher.Decypher(byte));
+
+  const uint32_t length = GetUint32(packed);
+  if (length > kMaxContainerDataSize) return Fail();
+  try {
+    dest = LZHUnpackBuffer(std::span(packed).subspan(4), static_cast<int32_t>(length));
+  } catch (const ElzhException&) {
+    return Fail();
+  }
+  return true;
+}
+
+bool LoadContainer(std::vector<uint8_t>& dest, const std::filesystem::path& fileName, uint32_t tag,
+                   std::u16string_view key) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) throw FileError("Cannot open file", fileName);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw FileError("Cannot read file", fileName);
+  return LoadContainerBytes(dest, file, tag, key);
+}
+
+void SaveContainerFile(const std::filesystem::path& fileName, std::span<const uint8_t> source, std::string_view tag,
+                       std::u16string_view key) {
+  std::vector<uint8_t> container;
+  SaveContainer(source, container, tag, key);
+
+  std::filesystem::path temporary = fileName;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw FileError("Cannot create file", temporary);
+    out.write(reinterpret_cast<const char*>(container.data()), static_cast<std::streamsize>(container.size()));
+    out.close();
+    if (!out) {
+      const auto error = FileError("Cannot write file", temporary);
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      throw error;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, fileName, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw std::filesystem::filesystem_error("Cannot replace file", temporary, fileName, ec);
+  }
+}
+
+}  // namespace quilo
