@@ -3,6 +3,7 @@
 #include "platform/Os.h"
 #include "shell/GUIBar.h"
 #include "storage/FILE_IO.h"
+#include "suggest/PostcorrectionEx.h"
 #include "suggest/WordDatabase.h"
 #include "ui/Widgets.h"
 
@@ -25,7 +26,7 @@ void LoadWordDatabaseStep() {
   if (TopBar != nullptr) TopBar->TrimAppMemorySize();
 }
 
-void LoadCorrectionDictionariesStep() {}
+void LoadCorrectionDictionariesStep() { LoadCorrectionDictionaries(GetDataFolder(), DataFileFailed); }
 
 void ScanLayoutShortcutsStep() {}
 

@@ -32,15 +32,21 @@ class DataLoadTest : public ::testing::Test {
   void TearDown() override { UnloadWordDatabase(); }
 };
 
-TEST_F(DataLoadTest, MissingDictionaryIsReportedAndTheProgramEnds) {
+TEST_F(DataLoadTest, EveryMissingFileIsReportedAndTheProgramEnds) {
   UnloadWordDatabase();
   SimSession session(testing::FreshFolder());
   EXPECT_EQ(session.Start(), StartResult::Terminated);
-  ASSERT_FALSE(session.desktop.MessageBoxes().empty());
-  const auto& box = session.desktop.MessageBoxes().front();
-  EXPECT_EQ(box.text, DictionaryLoadFailureMessage(DataFolder));
-  EXPECT_EQ(box.caption, u"Quilo");
-  EXPECT_EQ(box.type & 0xF0, 0x10u);  // error icon
+  const auto& boxes = session.desktop.MessageBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0].text, DictionaryLoadFailureMessage(DataFolder));
+  EXPECT_TRUE(boxes[1].text.starts_with(u"Could not load post corrections!\n\nMake sure 'postcorrrections.dat'"));
+  EXPECT_TRUE(boxes[2].text.starts_with(u"Could not load post meanings!"));
+  EXPECT_TRUE(boxes[3].text.starts_with(u"Could not load post corrections!\n\nMake sure 'emoji.dat' file is present in " +
+                                        DataFolder));
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.caption, u"Quilo");
+    EXPECT_EQ(box.type & 0xF0, 0x10u);  // error icon
+  }
   session.Exit();
 }
 
@@ -51,6 +57,17 @@ TEST_F(DataLoadTest, DamagedDictionaryIsReportedOnceAndTheProgramEnds) {
   ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u);
   EXPECT_EQ(session.desktop.MessageBoxes()[0].text, DictionaryLoadFailureMessage(DataFolder));
   session.Exit();
+}
+
+TEST_F(DataLoadTest, DamagedListIsReportedAndTheProgramEnds) {
+  for (const char* name : {"postcorrections.dat", "postmeanings.dat", "emoji.dat"}) {
+    UnloadWordDatabase();
+    SimSession session(DataWithDamaged(name));
+    EXPECT_EQ(session.Start(), StartResult::Terminated) << name;
+    ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u) << name;
+    EXPECT_NE(session.desktop.MessageBoxes()[0].text.find(FromUtf8(name).substr(0, 8)), std::u16string::npos) << name;
+    session.Exit();
+  }
 }
 
 TEST_F(DataLoadTest, GeneratedDataStartsWithoutMessages) {
