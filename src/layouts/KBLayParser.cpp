@@ -5,8 +5,13 @@
 #include <functional>
 #include <optional>
 
+#include "input/LowLevelKeyboardHook.h"
 #include "layouts/LayoutXml.h"
 #include "layouts/QuiloExDef.h"
+#include "platform/Os.h"
+#include "storage/ContainerKinds.h"
+#include "storage/Encp.h"
+#include "storage/FILE_IO.h"
 
 namespace quilo {
 
@@ -71,7 +76,69 @@ bool FillCombinations(pugi::xml_node combinations) {
   return true;
 }
 
+std::u16string LayoutFolder() { return GetDataFolder() + u"Keyboard Layouts\\"; }
+
+// The document text of a layout file; nothing when it cannot be read.
+std::optional<std::string> ReadLayoutFile(const std::u16string& path) {
+  std::optional<std::string> file = platform::Os().ReadFile(path);
+  if (!file) return std::nullopt;
+  const TContainerFormat format = ContainerFormat(TContainerKind::Layout);
+  std::vector<uint8_t> plain;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
+  if (!LoadContainerBytes(plain, {bytes, file->size()}, ContainerTag(format.tag), format.key)) return std::nullopt;
+  return std::string(plain.begin(), plain.end());
+}
+
+// The shortcut a layout document gives, or nothing when it gives none.
+std::optional<Shortcut> ReadShortcut(pugi::xml_node shortcut) {
+  const std::optional<bool> ctrl = xml::Boolean(xml::Text(shortcut.child("Ctrl")));
+  const std::optional<bool> shift = xml::Boolean(xml::Text(shortcut.child("Shift")));
+  const std::optional<bool> alt = xml::Boolean(xml::Text(shortcut.child("Alt")));
+  const std::optional<int> keyCode = xml::Integer(xml::Text(shortcut.child("keyCode")));
+  if (!ctrl || !shift || !alt || !keyCode) return std::nullopt;
+  return Shortcut{*ctrl, *alt, *shift, *keyCode};
+}
+
 }  // namespace
+
+bool LoadLayout(const std::u16string& name) {
+  NewLayoutTables();
+  if (name == u"Quilo") {
+    CurrentLayoutFile = BuiltInLayoutSource;
+    return ParseLayout(CurrentLayoutFile);
+  }
+  CurrentLayoutFile = LayoutFolder() + name + u".kbl";
+  return platform::Os().FileExists(CurrentLayoutFile) && ParseLayout(CurrentLayoutFile);
+}
+
+bool ParseLayout(const std::u16string& source) {
+  KeyState.Ctrl = KeyState.Alt = KeyState.Shift = false;
+  if (source == BuiltInLayoutSource) return ParseLayoutText(QuiloExDef);
+  std::optional<std::string> text = ReadLayoutFile(source);
+  return text && ParseLayoutText(*text);
+}
+
+void ScanLayoutShortcuts() {
+  LayoutShortcuts.clear();
+  LayoutDisplayNames.clear();
+  LayoutFileNames.clear();
+  const int count = ListFolderFiles(LayoutFolder() + u"*.kbl", LayoutDisplayNames);
+  if (count == 0) return;  // then not even the built-in layout has a shortcut
+  LayoutFileNames = LayoutDisplayNames;
+  LayoutShortcuts[Shortcut{true, true, false, 0x42}] = u"Quilo";
+  for (std::size_t i = 0; i < LayoutDisplayNames.size(); ++i) {
+    // A file that cannot be read keeps its file name as its display name.
+    const std::u16string file = LayoutDisplayNames[i];
+    LayoutFileNames[i] = FileTitleOf(file);
+    const std::optional<std::string> text = ReadLayoutFile(LayoutFolder() + file);
+    pugi::xml_document doc;
+    if (!text || !xml::Load(doc, *text) || !doc.child("Layout")) continue;
+    const pugi::xml_node layout = doc.child("Layout");
+    LayoutDisplayNames[i] = xml::Text(layout.child("Data").child("Name"));
+    if (std::optional<Shortcut> shortcut = ReadShortcut(layout.child("Shortcut")))
+      LayoutShortcuts[*shortcut] = LayoutFileNames[i];  // a later file wins, also over "Quilo"
+  }
+}
 
 void NewLayoutTables() {
   for (LayoutTable* t : {&Normal, &Shift, &AltGr, &ShiftAltGr, &NormalOption, &ShiftOption, &Combinations})

@@ -44,6 +44,16 @@ inline constexpr char16_t BangladeshLanguage[] = u"Bangla (Bangladesh)";
 // Replaces the seven tables by empty ones.
 void NewLayoutTables();
 
+// "Quilo" loads the built-in layout, any other name "Keyboard Layouts\<name>.kbl" of the
+// data folder. False for a missing file and for a document that does not parse.
+bool LoadLayout(const std::u16string& name);
+
+// Fills the tables from the built-in document ("QuiloExDef[]") or from a layout file.
+bool ParseLayout(const std::u16string& source);
+
+// Lists the layout files and fills LayoutShortcuts, LayoutDisplayNames and LayoutFileNames.
+void ScanLayoutShortcuts();
+
 // Fills the tables from the text of a layout document.
 bool ParseLayoutText(const std::string& xml);
 

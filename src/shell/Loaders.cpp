@@ -1,5 +1,7 @@
 #include "shell/Loaders.h"
 
+#include "input/LowLevelKeyboardHook.h"
+#include "layouts/KBLayParser.h"
 #include "platform/Os.h"
 #include "shell/GUIBar.h"
 #include "storage/FILE_IO.h"
@@ -28,13 +30,15 @@ void LoadWordDatabaseStep() {
 
 void LoadCorrectionDictionariesStep() { LoadCorrectionDictionaries(GetDataFolder(), DataFileFailed); }
 
-void ScanLayoutShortcutsStep() {}
+void ScanLayoutShortcutsStep() { ScanLayoutShortcuts(); }
 
-// Until layout files can be read, a layout exists when its file does.
-bool LoadFixedLayout(const std::u16string& name) {
-  return name == u"Quilo" || platform::Os().FileExists(GetDataFolder() + u"Keyboard Layouts\\" + name + u".kbl");
+bool LoadFixedLayout(const std::u16string& name) { return LoadLayout(name); }
+
+void FreeLayoutTablesStep() {
+  NewLayoutTables();
+  LayoutShortcuts.clear();
+  LayoutDisplayNames.clear();
+  LayoutFileNames.clear();
 }
-
-void FreeLayoutTablesStep() {}
 
 }  // namespace quilo

@@ -32,6 +32,10 @@ std::string Unescape(std::string_view text) {
       case 'r': out += '\r'; break;
       case 't': out += '\t'; break;
       case 's': out += ' '; break;
+      case 'u':  // \uXXXX: one UTF-16 unit, for the invisible joiners
+        out += ToUtf8(std::u16string(1, static_cast<char16_t>(std::stoi(std::string(text.substr(i + 1, 4)), nullptr, 16))));
+        i += 4;
+        break;
       default: out += text[i]; break;
     }
   }

@@ -15,8 +15,8 @@ using sim::SimSession;
 TEST(Startup, SwitchingKeyTogglesWithoutReachingTheField) {
   SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   ASSERT_EQ(session.Start(), StartResult::Running);
-  session.Type("{F10}abc{F10}abc");
-  EXPECT_EQ(ToUtf8(session.Text()), "abcabc");
+  session.Type("{F10}kj{F10}kj");
+  EXPECT_EQ(ToUtf8(session.Text()), "কতkj");
   session.Exit();
 }
 
