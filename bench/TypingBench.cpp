@@ -1,5 +1,5 @@
-// Speed of phonetic typing on the full dictionary: loading the word database, the dictionary
-// search with and without JIT, and (with the whole system) one key press through the engine.
+// Speed of phonetic typing on the full dictionary: loading the word database and the dictionary
+// search with and without JIT (one key press through the whole system: KeyPressBench.cpp).
 // `quilo_bench --smoke` runs each measurement once on a few words, and every other benchmark of
 // the binary briefly (the test suite does this).
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonWords.h"
 #include "phonetic/clsPhoneticRegExBuilder.h"
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
@@ -25,22 +26,9 @@ using Clock = std::chrono::steady_clock;
 
 bool smoke = false;
 
-// Common words as people spell them, over every initial the search knows.
-const char* const CommonWords[] = {
-    "ami",     "tumi",   "apni",    "amra",    "tomra",  "bangla",   "bhasha", "desh",   "manush",
-    "kotha",   "boi",    "pani",    "bhat",    "ghor",   "bari",     "kaj",    "shomoy", "din",
-    "raat",    "shokal", "bikel",   "sondha",  "mon",    "bhalo",    "kharap", "shundor", "boro",
-    "choto",   "notun",  "purono",  "ekhon",   "tokhon", "kothay",   "keno",   "kemon",  "jonno",
-    "kintu",   "ebong",  "othoba",  "jodi",    "tobe",   "gan",      "gai",    "khela",  "pora",
-    "lekha",   "dekha",  "shona",   "jaoa",    "asha",   "khawa",    "ghum",   "baba",   "ma",
-    "bhai",    "bon",    "bondhu",  "shikkhok", "chatro", "prithibi", "akash", "nodi",   "shagor",
-    "gram",    "shohor", "rasta",   "gari",    "phul",   "fol",      "dudh",   "chini",  "lal",
-    "nil",     "sobuj",  "holud",   "thik",    "valo",   "onek",     "ektu",   "upor",   "niche",
-};
-
 std::vector<std::u16string> Words() {
   std::vector<std::u16string> words;
-  for (const char* w : CommonWords) words.push_back(FromUtf8(w));
+  for (const char* w : bench::CommonWords()) words.push_back(FromUtf8(w));
   if (smoke) words.resize(5);
   return words;
 }
