@@ -185,6 +185,43 @@ TEST(FixedLayoutHook, ReleasesAreNeverSwallowedAndCtrlShortcutsPass) {
   session.Exit();
 }
 
+// The input the processor injected: text as typed, "<BS>", "<LEFT>", "<RIGHT>" for those key presses.
+std::u16string Injected(const sim::SimDesktop& desktop) {
+  std::u16string out;
+  for (const auto& call : desktop.SendInputCalls())
+    for (const INPUT& input : call) {
+      if (input.ki.dwFlags & KEYEVENTF_KEYUP) continue;
+      if (input.ki.dwFlags & KEYEVENTF_UNICODE) out += static_cast<char16_t>(input.ki.wScan);
+      if (input.ki.wVk == VK_BACK) out += u"<BS>";
+      if (input.ki.wVk == VK_LEFT) out += u"<LEFT>";
+      if (input.ki.wVk == VK_RIGHT) out += u"<RIGHT>";
+    }
+  return out;
+}
+
+TEST(FixedLayoutHook, InjectedSequences) {
+  struct Case {
+    const char* before;
+    const char* keys;
+    const char16_t* injected;
+  };
+  for (const Case& c : {
+           Case{"k", "Z", u"<LEFT>\u09B0\u09CD<RIGHT>"},  // reph: step back over the consonant
+           Case{"k{SPACE}", "Z", u"\u09B0\u09CD"},        // at a word start: where the caret stands
+           Case{"c", "k", u"\u0995\u09C7"},               // the pending e-kar follows its consonant
+           Case{"ck", "a", u"<BS>\u09CD\u09B0\u09C7"},   // ra-phala takes it back and types it again
+           Case{"c", "f", u"\u09BE<BS>\u09CB"},           // e-kar + aa: one Backspace, o-kar
+       }) {
+    SimSession session(testing::FreshFolder());
+    Start(session, u"Quilo");
+    session.Type(c.before);
+    session.desktop.ClearLogs();
+    session.Type(c.keys);
+    EXPECT_EQ(ToUtf8(Injected(session.desktop)), ToUtf8(c.injected)) << c.before << " then " << c.keys;
+    session.Exit();
+  }
+}
+
 TEST(FixedLayoutCompletion, ArrowsMoveThroughTheDictionaryWordsForTheTypedText) {
   SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   LoadWordDatabase(FromUtf8(QUILO_DATA_DIR "/"), [](const std::u16string&) { FAIL(); });
@@ -228,6 +265,17 @@ TEST(FixedLayoutCompletion, CandidateTextFollowsPendingSignsAndReph) {
   EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্ত");
   session.Type("{BS}");
   EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্");
+
+  // Esc hides a visible window and empties its text, unseen by the application; then it passes.
+  ASSERT_TRUE(AutoCompEx->PreviewWVisible);
+  session.desktop.ClearLogs();
+  session.Type("{ESC}{ESC}");
+  EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");
+  EXPECT_FALSE(AutoCompEx->PreviewWVisible);
+  std::vector<bool> escPresses;
+  for (const auto& call : session.desktop.HookCalls())
+    if (!call.injected && call.vk == VK_ESCAPE && call.message == WM_KEYDOWN) escPresses.push_back(call.swallowed);
+  EXPECT_EQ(escPresses, (std::vector<bool>{true, false}));
   session.Exit();
 }
 
