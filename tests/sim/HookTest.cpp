@@ -74,7 +74,7 @@ TEST_F(Hook, OnlyTheConfiguredSwitchingKeyToggles) {
 TEST_F(Hook, AnyTwoModifiersWithPSelectThePhoneticLayout) {
   for (const char* keys : {"{Ctrl+Shift+P}", "{Ctrl+Alt+P}", "{Alt+Shift+P}"}) {
     SCOPED_TRACE(keys);
-    sim::SimSession run(testing::FreshFolder());
+    sim::SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
     ASSERT_EQ(run.Start(), StartResult::Running);
     AutoCompEx->DataInput.SetText(u"pending");
     run.desktop.ClearLogs();

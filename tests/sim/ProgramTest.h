@@ -1,6 +1,6 @@
 #pragma once
 // A fixture that runs the whole program on the simulated desktop, with a Notepad-like window
-// in front and an empty registry and data folder of its own.
+// in front, an empty registry, the built data files and a folder of its own for what it writes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +16,7 @@ namespace quilo::testing {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() : dataFolder(FreshFolder()), session(dataFolder) {}
+  ProgramTest() : dataFolder(FreshFolder()), session(QUILO_DATA_DIR, dataFolder) {}
 
   // Stores a setting before the program starts.
   void Set(std::u16string_view name, std::u16string_view value) {
@@ -34,7 +34,7 @@ class ProgramTest : public ::testing::Test {
   std::string Text() { return ToUtf8(session.Text()); }
   TTopBar& Bar() { return *TopBar; }
 
-  std::string dataFolder;
+  std::string dataFolder;  // what the program writes to its data folder lands here
   sim::SimSession session;
   sim::SimDesktop& desktop = session.desktop;
 };
