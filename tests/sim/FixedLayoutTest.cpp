@@ -157,10 +157,7 @@ TEST(LayoutShortcuts, ComeFromTheScannedFilesTheLaterWinning) {
 
 TEST(LayoutShortcuts, WithoutLayoutFilesCtrlAltBSelectsNothing) {
   for (const bool withFile : {false, true}) {
-    // The data files the program needs, without the built layout files.
-    const std::string folder = testing::FreshFolder();
-    for (const auto& entry : fs::directory_iterator(QUILO_DATA_DIR))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+    const std::string folder = testing::FreshDataFolder();
     if (withFile) WriteLayout(folder, "Other.kbl", Document{Key("K", "x")}.Xml());
     SimSession session(folder);
     Start(session, u"Quilo Phonetic");
