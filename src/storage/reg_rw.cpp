@@ -5,6 +5,7 @@
 
 #include "platform/Os.h"
 #include "shell/GUIBar.h"
+#include "storage/ContainerKinds.h"
 #include "storage/FILE_IO.h"
 #include "storage/HWND_Params.h"
 #include "storage/Utf16.h"
@@ -64,6 +65,10 @@ const std::vector<SettingDef>& SettingDefs() {
       Flag(u"dot", &TSettings::dot, u"true"),
       Flag(u"charwithdot", &TSettings::charwithdot, u"false"),
       Flag(u"savechoosenword", &TSettings::savechoosenword, u"true"),
+      Any(u"layoutkey", &TSettings::layoutkey, kDefaultLayoutKey),
+      Any(u"postcorrectionkey", &TSettings::postcorrectionkey, kDefaultPostCorrectionKey),
+      Any(u"meaningkey", &TSettings::meaningkey, kDefaultMeaningKey),
+      Any(u"emojikey", &TSettings::emojikey, kDefaultEmojiKey),
   };
   return defs;
 }

@@ -45,7 +45,7 @@ class PhoneticTyping : public ::testing::Test {
     return {Injected(session.desktop), firstPhysical != calls.end() && firstPhysical->swallowed};
   }
 
-  SimSession session{testing::FreshFolder()};
+  SimSession session{QUILO_DATA_DIR, testing::FreshFolder()};
 };
 
 TEST_F(PhoneticTyping, OnlyTheDifferingEndIsErasedAndRetyped) {

@@ -2,6 +2,8 @@
 // A fresh, empty host folder per test, to stand behind the data folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,7 +14,8 @@ inline std::string FreshFolder() {
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   for (auto& c : name)
     if (c == '/') c = '_';
-  const auto path = std::filesystem::path(::testing::TempDir()) / "quilo" / name;
+  // One folder per process: test runs of other checkouts on the machine use the same names.
+  const auto path = std::filesystem::path(::testing::TempDir()) / ("quilo-" + std::to_string(getpid())) / name;
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path.string();
