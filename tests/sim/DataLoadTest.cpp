@@ -20,9 +20,7 @@ const std::u16string DataFolder = u"C:\\ProgramData\\Quilo\\";
 
 // A data folder holding the generated files, with the named one replaced by garbage.
 std::string DataWithDamaged(const char* name) {
-  const std::string folder = testing::FreshFolder();
-  for (const auto& entry : fs::directory_iterator(QUILO_DATA_DIR))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+  const std::string folder = testing::FreshDataFolder();
   std::ofstream(fs::path(folder) / name, std::ios::binary | std::ios::trunc) << std::string(2048, '\x7f');
   return folder;
 }

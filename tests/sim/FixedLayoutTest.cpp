@@ -104,7 +104,7 @@ TEST(FixedLayoutFiles, TypeWhatTheirTablesSay) {
   for (const Case& c : cases) {
     const std::string folder = testing::FreshFolder();
     WriteLayout(folder, "Test.kbl", c.layout.Xml());
-    SimSession session(folder);
+    SimSession session(QUILO_DATA_DIR, folder);
     Start(session, u"Test");
     session.Type(c.keys);
     EXPECT_EQ(ToUtf8(session.Text()), c.expected) << c.what;
@@ -118,7 +118,7 @@ TEST(FixedLayoutFiles, ThatDoNotLoadFallBackToQuiloWithAMessage) {
   const std::string folder = testing::FreshFolder();
   WriteLayout(folder, "Twice.kbl", Document{Key("A", "1") + Key("A", "2")}.Xml());
   for (const std::u16string name : {u"Nowhere", u"Twice"}) {
-    SimSession session(folder);
+    SimSession session(QUILO_DATA_DIR, folder);
     Start(session, name);
     session.Type("kb");
     EXPECT_EQ(ToUtf8(session.Text()), "কম");
@@ -143,7 +143,7 @@ TEST(LayoutShortcuts, ComeFromTheScannedFilesTheLaterWinning) {
   WriteLayout(folder, "C broken.kbl", "<Layout>");
   WriteLayout(folder, "D takes B.kbl", builtIn.Xml());
 
-  SimSession session(folder);
+  SimSession session(QUILO_DATA_DIR, folder);
   Start(session, u"Quilo Phonetic");
   EXPECT_EQ(LayoutFileNames, (std::vector<std::u16string>{u"A first", u"B second", u"C broken", u"D takes B"}));
   EXPECT_EQ(LayoutDisplayNames,
@@ -157,7 +157,7 @@ TEST(LayoutShortcuts, ComeFromTheScannedFilesTheLaterWinning) {
 
 TEST(LayoutShortcuts, WithoutLayoutFilesCtrlAltBSelectsNothing) {
   for (const bool withFile : {false, true}) {
-    const std::string folder = testing::FreshFolder();
+    const std::string folder = testing::FreshDataFolder();
     if (withFile) WriteLayout(folder, "Other.kbl", Document{Key("K", "x")}.Xml());
     SimSession session(folder);
     Start(session, u"Quilo Phonetic");
@@ -168,7 +168,7 @@ TEST(LayoutShortcuts, WithoutLayoutFilesCtrlAltBSelectsNothing) {
 }
 
 TEST(FixedLayoutHook, ReleasesAreNeverSwallowedAndCtrlShortcutsPass) {
-  SimSession session(testing::FreshFolder());
+  SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   Start(session, u"Quilo");
   session.desktop.ClearLogs();
   session.Type("kc{Shift+K}{RAlt+K}{Ctrl+C}{Ctrl+Alt+K}{NUM5}{BS}");
@@ -212,7 +212,7 @@ TEST(FixedLayoutHook, InjectedSequences) {
            Case{"ck", "a", u"<BS>\u09CD\u09B0\u09C7"},   // ra-phala takes it back and types it again
            Case{"c", "f", u"\u09BE<BS>\u09CB"},           // e-kar + aa: one Backspace, o-kar
        }) {
-    SimSession session(testing::FreshFolder());
+    SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
     Start(session, u"Quilo");
     session.Type(c.before);
     session.desktop.ClearLogs();
@@ -253,7 +253,7 @@ TEST(FixedLayoutCompletion, ArrowsMoveThroughTheDictionaryWordsForTheTypedText) 
 }
 
 TEST(FixedLayoutCompletion, CandidateTextFollowsPendingSignsAndReph) {
-  SimSession session(testing::FreshFolder());
+  SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   Start(session, u"Quilo");
   session.Type("c");
   EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");

@@ -21,4 +21,12 @@ inline std::string FreshFolder() {
   return path.string();
 }
 
+// A fresh folder holding the generated dictionary and lists, without the layout files.
+inline std::string FreshDataFolder() {
+  const std::string folder = FreshFolder();
+  for (const auto& entry : std::filesystem::directory_iterator(QUILO_DATA_DIR))
+    if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
+  return folder;
+}
+
 }  // namespace quilo::testing
