@@ -78,7 +78,12 @@ bool LoadContainer(std::vector<uint8_t>& dest, const std::filesystem::path& file
                    std::u16string_view key) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw FileError("Cannot open file", fileName);
-  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> file;
+  try {
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    throw FileError("Cannot read file", fileName);  // a folder, or a read error
+  }
   if (in.bad()) throw FileError("Cannot read file", fileName);
   return LoadContainerBytes(dest, file, tag, key);
 }
