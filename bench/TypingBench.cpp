@@ -13,6 +13,8 @@
 
 #include "CommonWords.h"
 #include "phonetic/clsPhoneticRegExBuilder.h"
+#include "platform/sim/SimDesktop.h"
+#include "storage/FILE_IO.h"
 #include "storage/Utf16.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"
@@ -31,10 +33,10 @@ std::vector<std::u16string> Words() {
   return words;
 }
 
-std::u16string DataFolder() { return FromUtf8(QUILO_DATA_DIR "/"); }
-
 void LoadDictionary() {
-  LoadWordDatabase(DataFolder(), [](const std::u16string& message) {
+  sim::SimDesktop desktop;
+  desktop.SetDataFolder(QUILO_DATA_DIR);
+  LoadWordDatabase(GetDataFolder(), [](const std::u16string& message) {
     std::fprintf(stderr, "%s\n", ToUtf8(message).c_str());
     std::exit(1);
   });

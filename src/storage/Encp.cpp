@@ -26,11 +26,6 @@ std::filesystem::filesystem_error FileError(const char* what, const std::filesys
   return std::filesystem::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
 }
 
-bool Fail() {
-  RequestTermination();
-  return false;
-}
-
 }  // namespace
 
 void SaveContainer(std::span<const uint8_t> source, std::vector<uint8_t>& dest, std::string_view tag,
@@ -47,15 +42,12 @@ void SaveContainer(std::span<const uint8_t> source, std::vector<uint8_t>& dest, 
   for (uint8_t byte : packed) dest.push_back(cypher.Cypher(byte));
 }
 
-bool LoadContainerBytes(std::vector<uint8_t>& dest, std::span<const uint8_t> file, uint32_t tag,
-                        std::u16string_view key) {
-  if (file.size() < 4 || GetUint32(file) != tag) return Fail();
+std::optional<std::vector<uint8_t>> UnpackContainer(std::span<const uint8_t> file, uint32_t tag,
+                                                   std::u16string_view key) {
+  if (file.size() < 4 || GetUint32(file) != tag) return std::nullopt;
   const std::span<const uint8_t> body = file.subspan(4);
-  if (body.empty()) {
-    dest.clear();
-    return true;
-  }
-  if (body.size() < 4) return Fail();
+  if (body.empty()) return std::vector<uint8_t>{};
+  if (body.size() < 4) return std::nullopt;
 
   TPC1Cypher cypher(key);
   std::vector<uint8_t> packed;
@@ -63,12 +55,22 @@ bool LoadContainerBytes(std::vector<uint8_t>& dest, std::span<const uint8_t> fil
   for (uint8_t byte : body) packed.push_back(cypher.Decypher(byte));
 
   const uint32_t length = GetUint32(packed);
-  if (length > kMaxContainerDataSize) return Fail();
+  if (length > kMaxContainerDataSize) return std::nullopt;
   try {
-    dest = LZHUnpackBuffer(std::span(packed).subspan(4), static_cast<int32_t>(length));
+    return LZHUnpackBuffer(std::span(packed).subspan(4), static_cast<int32_t>(length));
   } catch (const ElzhException&) {
-    return Fail();
+    return std::nullopt;
   }
+}
+
+bool LoadContainerBytes(std::vector<uint8_t>& dest, std::span<const uint8_t> file, uint32_t tag,
+                        std::u16string_view key) {
+  auto data = UnpackContainer(file, tag, key);
+  if (!data) {
+    RequestTermination();
+    return false;
+  }
+  dest = std::move(*data);
   return true;
 }
 
@@ -76,7 +78,12 @@ bool LoadContainer(std::vector<uint8_t>& dest, const std::filesystem::path& file
                    std::u16string_view key) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw FileError("Cannot open file", fileName);
-  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> file;
+  try {
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    throw FileError("Cannot read file", fileName);  // a folder, or a read error
+  }
   if (in.bad()) throw FileError("Cannot read file", fileName);
   return LoadContainerBytes(dest, file, tag, key);
 }

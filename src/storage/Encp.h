@@ -4,6 +4,7 @@
 // and its LZH code.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ constexpr uint32_t ContainerTag(std::string_view tag) {
 // Packs, enciphers and tags source; dest receives the whole container.
 void SaveContainer(std::span<const uint8_t> source, std::vector<uint8_t>& dest, std::string_view tag,
                    std::u16string_view key);
+
+// The data of a container from its bytes; nothing on a wrong tag or a body that does not unpack.
+// For files whose damage the caller handles itself.
+std::optional<std::vector<uint8_t>> UnpackContainer(std::span<const uint8_t> file, uint32_t tag,
+                                                   std::u16string_view key);
 
 // Reads a container from its bytes. On a wrong tag or a body that does not unpack, asks the
 // program to terminate, leaves dest unchanged and returns false; otherwise dest receives the

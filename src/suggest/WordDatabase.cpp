@@ -2,8 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
-
+#include "platform/Os.h"
 #include "storage/Utf16.h"
 
 namespace quilo {
@@ -50,9 +49,10 @@ bool LoadSuffix(sqlite3* db) {
 }
 
 // SQLite opens any file lazily; reading the schema is what tells a database from a damaged file.
-sqlite3* OpenDatabase(const std::filesystem::path& file) {
+sqlite3* OpenDatabase(const std::u16string& file) {
   sqlite3* db = nullptr;
-  const bool ok = sqlite3_open_v2(ToUtf8(file.u16string()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+  const bool ok = sqlite3_open_v2(platform::Os().NativePath(file).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+                      SQLITE_OK &&
                   sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (!ok) {
     sqlite3_close(db);
@@ -71,10 +71,9 @@ std::u16string DictionaryLoadFailureMessage(std::u16string_view dataFolder) {
 void LoadWordDatabase(std::u16string_view dataFolder, const DictionaryFailureFn& onFailure) {
   if (Loaded || Loading) return;
   Loading = true;
-  const auto file = std::filesystem::path(std::u16string(dataFolder)) / "dictionary.dat";
+  const std::u16string file = std::u16string(dataFolder) + u"dictionary.dat";
   const auto fail = [&] { onFailure(DictionaryLoadFailureMessage(dataFolder)); };
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
+  if (!platform::Os().FileExists(file)) {
     fail();
     Loading = false;
     return;

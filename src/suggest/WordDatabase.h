@@ -59,8 +59,10 @@ using DictionaryFailureFn = std::function<void(const std::u16string& message)>;
 // The message for a dictionary that is missing or cannot be read from dataFolder.
 std::u16string DictionaryLoadFailureMessage(std::u16string_view dataFolder);
 
-// Fills WordLists and SuffixTable from "dictionary.dat" in dataFolder. Does nothing when the
-// lists are already loaded. A table that cannot be read is reported and the others still load.
+// Fills WordLists and SuffixTable from "dictionary.dat" in dataFolder (the data folder's path
+// with its trailing "\", as GetDataFolder gives it; files are reached through the platform).
+// Does nothing when the lists are already loaded. A table that cannot be read is reported and
+// the others still load.
 void LoadWordDatabase(std::u16string_view dataFolder, const DictionaryFailureFn& onFailure);
 // Empties the lists so that a later LoadWordDatabase reads the file again.
 void UnloadWordDatabase();

@@ -6,6 +6,7 @@
 #include "input/VKeys.h"
 #include "platform/Win32Types.h"
 #include "shell/GUIBar.h"
+#include "storage/FILE_IO.h"
 #include "storage/HWND_Params.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
@@ -67,9 +68,12 @@ TAffixes SplitAffixes(const std::u16string& Text) {
 
 TE2BCharBased::TE2BCharBased() : DetermineZWNJ_ZWJ(u"\u200D") {
   UserPostCorrections().clear();
+  LoadUserPostCorrections(GetDataFolder());
 }
 
-TE2BCharBased::~TE2BCharBased() = default;
+TE2BCharBased::~TE2BCharBased() {
+  if (Settings().savechoosenword == u"true") SaveUserPostCorrections(GetDataFolder());
+}
 
 bool TE2BCharBased::AutoCorrectEnabled() const { return Transliterator.AutoCorrectEnabled(); }
 

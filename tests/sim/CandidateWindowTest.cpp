@@ -7,7 +7,6 @@
 #include "storage/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
-#include "suggest/WordDatabase.h"
 #include "TempFolder.h"
 
 namespace quilo {
@@ -40,7 +39,7 @@ class CandidateWindow : public ::testing::Test {
   }
   static Point Position() { return {AutoCompEx->Left(), AutoCompEx->Top()}; }
 
-  SimSession session{testing::FreshFolder()};
+  SimSession session{QUILO_DATA_DIR, testing::FreshFolder()};
 };
 
 TEST_F(CandidateWindow, FollowsTheCaretAndStaysOnTheScreen) {
@@ -108,7 +107,6 @@ TEST_F(CandidateWindow, BrowserWindowsShowTheListWithoutMovingIt) {
 TEST(CandidateWindowCompletion, ClickedWordReplacesOnlyWhatDiffers) {
   SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   ASSERT_EQ(session.Start(), StartResult::Running);
-  LoadWordDatabase(FromUtf8(QUILO_DATA_DIR "/"), [](const std::u16string&) { FAIL(); });
   ASSERT_NE(TopBar->GetMyCurrentLayout(), u"Quilo Phonetic");
 
   // A fixed layout has typed কলম; the window completes it from the dictionary.
@@ -130,7 +128,6 @@ TEST(CandidateWindowCompletion, ClickedWordReplacesOnlyWhatDiffers) {
   EXPECT_EQ(session.Text(), *longer);
   EXPECT_EQ(CompletionShown, *longer);
   session.Exit();
-  UnloadWordDatabase();
 }
 
 }  // namespace

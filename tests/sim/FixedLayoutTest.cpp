@@ -89,6 +89,11 @@ TEST(FixedLayoutFiles, TypeWhatTheirTablesSay) {
        "ab",
        "ab"},
       {"three combinations load all", {Key("A", "a") + Key("B", "b"), three}, "abba", "cd"},
+      {"a combination completed with Ctrl+Alt as AltGr erases with plain Backspaces",
+       {Key("A", "a") + "<Key Value=\"K\"><Normal>k</Normal><Shift>K</Shift><AltGr>x</AltGr></Key>",
+        Combination("ax", "y") + Combination("ab", "c") + Combination("ba", "d")},
+       "a{Ctrl+Alt+K}{RAlt+K}",
+       "yx"},
       {"a key the layout lacks passes to the field and typing goes on", {Key("K", "x")}, "kqk", "xqx"},
       {"a repeated key keeps its first texts; the keys after it are left out and pass",
        {Key("A", "1", "2") + Key("A", "3", "4") + Key("B", "5", "6"), "", "Bangla (Bangladesh)", "true"},
@@ -104,7 +109,7 @@ TEST(FixedLayoutFiles, TypeWhatTheirTablesSay) {
   for (const Case& c : cases) {
     const std::string folder = testing::FreshFolder();
     WriteLayout(folder, "Test.kbl", c.layout.Xml());
-    SimSession session(folder);
+    SimSession session(QUILO_DATA_DIR, folder);
     Start(session, u"Test");
     session.Type(c.keys);
     EXPECT_EQ(ToUtf8(session.Text()), c.expected) << c.what;
@@ -118,7 +123,7 @@ TEST(FixedLayoutFiles, ThatDoNotLoadFallBackToQuiloWithAMessage) {
   const std::string folder = testing::FreshFolder();
   WriteLayout(folder, "Twice.kbl", Document{Key("A", "1") + Key("A", "2")}.Xml());
   for (const std::u16string name : {u"Nowhere", u"Twice"}) {
-    SimSession session(folder);
+    SimSession session(QUILO_DATA_DIR, folder);
     Start(session, name);
     session.Type("kb");
     EXPECT_EQ(ToUtf8(session.Text()), "কম");
@@ -143,7 +148,7 @@ TEST(LayoutShortcuts, ComeFromTheScannedFilesTheLaterWinning) {
   WriteLayout(folder, "C broken.kbl", "<Layout>");
   WriteLayout(folder, "D takes B.kbl", builtIn.Xml());
 
-  SimSession session(folder);
+  SimSession session(QUILO_DATA_DIR, folder);
   Start(session, u"Quilo Phonetic");
   EXPECT_EQ(LayoutFileNames, (std::vector<std::u16string>{u"A first", u"B second", u"C broken", u"D takes B"}));
   EXPECT_EQ(LayoutDisplayNames,
@@ -157,7 +162,7 @@ TEST(LayoutShortcuts, ComeFromTheScannedFilesTheLaterWinning) {
 
 TEST(LayoutShortcuts, WithoutLayoutFilesCtrlAltBSelectsNothing) {
   for (const bool withFile : {false, true}) {
-    const std::string folder = testing::FreshFolder();
+    const std::string folder = testing::FreshDataFolder();
     if (withFile) WriteLayout(folder, "Other.kbl", Document{Key("K", "x")}.Xml());
     SimSession session(folder);
     Start(session, u"Quilo Phonetic");
@@ -168,7 +173,7 @@ TEST(LayoutShortcuts, WithoutLayoutFilesCtrlAltBSelectsNothing) {
 }
 
 TEST(FixedLayoutHook, ReleasesAreNeverSwallowedAndCtrlShortcutsPass) {
-  SimSession session(testing::FreshFolder());
+  SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   Start(session, u"Quilo");
   session.desktop.ClearLogs();
   session.Type("kc{Shift+K}{RAlt+K}{Ctrl+C}{Ctrl+Alt+K}{NUM5}{BS}");
@@ -183,6 +188,43 @@ TEST(FixedLayoutHook, ReleasesAreNeverSwallowedAndCtrlShortcutsPass) {
   // C alone is the pending e-kar; with Ctrl it reaches the application.
   EXPECT_EQ(cPresses, (std::vector<bool>{true, false}));
   session.Exit();
+}
+
+// The input the processor injected: text as typed, "<BS>", "<LEFT>", "<RIGHT>" for those key presses.
+std::u16string Injected(const sim::SimDesktop& desktop) {
+  std::u16string out;
+  for (const auto& call : desktop.SendInputCalls())
+    for (const INPUT& input : call) {
+      if (input.ki.dwFlags & KEYEVENTF_KEYUP) continue;
+      if (input.ki.dwFlags & KEYEVENTF_UNICODE) out += static_cast<char16_t>(input.ki.wScan);
+      if (input.ki.wVk == VK_BACK) out += u"<BS>";
+      if (input.ki.wVk == VK_LEFT) out += u"<LEFT>";
+      if (input.ki.wVk == VK_RIGHT) out += u"<RIGHT>";
+    }
+  return out;
+}
+
+TEST(FixedLayoutHook, InjectedSequences) {
+  struct Case {
+    const char* before;
+    const char* keys;
+    const char16_t* injected;
+  };
+  for (const Case& c : {
+           Case{"k", "Z", u"<LEFT>\u09B0\u09CD<RIGHT>"},  // reph: step back over the consonant
+           Case{"k{SPACE}", "Z", u"\u09B0\u09CD"},        // at a word start: where the caret stands
+           Case{"c", "k", u"\u0995\u09C7"},               // the pending e-kar follows its consonant
+           Case{"ck", "a", u"<BS>\u09CD\u09B0\u09C7"},   // ra-phala takes it back and types it again
+           Case{"c", "f", u"\u09BE<BS>\u09CB"},           // e-kar + aa: one Backspace, o-kar
+       }) {
+    SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
+    Start(session, u"Quilo");
+    session.Type(c.before);
+    session.desktop.ClearLogs();
+    session.Type(c.keys);
+    EXPECT_EQ(ToUtf8(Injected(session.desktop)), ToUtf8(c.injected)) << c.before << " then " << c.keys;
+    session.Exit();
+  }
 }
 
 TEST(FixedLayoutCompletion, ArrowsMoveThroughTheDictionaryWordsForTheTypedText) {
@@ -216,7 +258,7 @@ TEST(FixedLayoutCompletion, ArrowsMoveThroughTheDictionaryWordsForTheTypedText) 
 }
 
 TEST(FixedLayoutCompletion, CandidateTextFollowsPendingSignsAndReph) {
-  SimSession session(testing::FreshFolder());
+  SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   Start(session, u"Quilo");
   session.Type("c");
   EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");
@@ -228,6 +270,17 @@ TEST(FixedLayoutCompletion, CandidateTextFollowsPendingSignsAndReph) {
   EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্ত");
   session.Type("{BS}");
   EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্");
+
+  // Esc hides a visible window and empties its text, unseen by the application; then it passes.
+  ASSERT_TRUE(AutoCompEx->PreviewWVisible);
+  session.desktop.ClearLogs();
+  session.Type("{ESC}{ESC}");
+  EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");
+  EXPECT_FALSE(AutoCompEx->PreviewWVisible);
+  std::vector<bool> escPresses;
+  for (const auto& call : session.desktop.HookCalls())
+    if (!call.injected && call.vk == VK_ESCAPE && call.message == WM_KEYDOWN) escPresses.push_back(call.swallowed);
+  EXPECT_EQ(escPresses, (std::vector<bool>{true, false}));
   session.Exit();
 }
 

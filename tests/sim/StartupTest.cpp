@@ -13,7 +13,7 @@ namespace {
 using sim::SimSession;
 
 TEST(Startup, SwitchingKeyTogglesWithoutReachingTheField) {
-  SimSession session(testing::FreshFolder());
+  SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   ASSERT_EQ(session.Start(), StartResult::Running);
   session.Type("{F10}kj{F10}kj");
   EXPECT_EQ(ToUtf8(session.Text()), "কতkj");

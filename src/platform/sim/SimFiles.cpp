@@ -86,8 +86,12 @@ std::optional<std::string> SimDesktop::HostPath(std::u16string_view path, bool f
   return Resolve(dataFolder_, rest);
 }
 
+// With an overlay, a file the data folder lacks is created in the overlay.
 std::string SimDesktop::NativePath(std::u16string_view path) {
-  return HostPath(path).value_or("/nonexistent/" + ToUtf8(path));
+  auto host = HostPath(path);
+  std::error_code ec;
+  if (host && !overlay_.empty() && !fs::exists(*host, ec)) host = HostPath(path, true);
+  return host.value_or("/nonexistent/" + ToUtf8(path));
 }
 
 bool SimDesktop::FileExists(std::u16string_view path) {

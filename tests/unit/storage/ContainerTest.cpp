@@ -234,9 +234,13 @@ TEST_F(ContainerFileTest, FailedSaveLeavesTheOldTargetAndNoTemporary) {
   EXPECT_THROW(SaveContainerFile(dir_ / "missing" / "x.kbl", Bytes{'x'}, "KBL0", kDefaultLayoutKey), fs::filesystem_error);
 }
 
-TEST_F(ContainerFileTest, MissingFileIsAFileErrorNotATermination) {
-  Bytes dest;
-  EXPECT_THROW(LoadContainer(dest, dir_ / "absent.dat", ContainerTag("PCR0"), kDefaultPostCorrectionKey), fs::filesystem_error);
+TEST_F(ContainerFileTest, UnreadableFileIsAFileErrorNotATermination) {
+  fs::create_directories(dir_ / "folder.dat");
+  for (const char* name : {"absent.dat", "folder.dat"}) {
+    SCOPED_TRACE(name);
+    Bytes dest;
+    EXPECT_THROW(LoadContainer(dest, dir_ / name, ContainerTag("PCR0"), kDefaultPostCorrectionKey), fs::filesystem_error);
+  }
   EXPECT_EQ(terminations_, 0);
 }
 

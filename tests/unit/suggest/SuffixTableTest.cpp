@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "phonetic/clsPhoneticRegExBuilder.h"
+#include "platform/sim/SimDesktop.h"
+#include "storage/FILE_IO.h"
 #include "storage/Utf16.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"
@@ -39,7 +41,9 @@ class SuffixTableTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     UnloadWordDatabase();
-    LoadWordDatabase(FromUtf8(QUILO_DATA_DIR), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
+    sim::SimDesktop desktop;
+    desktop.SetDataFolder(QUILO_DATA_DIR);
+    LoadWordDatabase(GetDataFolder(), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
   }
   static void TearDownTestSuite() { UnloadWordDatabase(); }
 

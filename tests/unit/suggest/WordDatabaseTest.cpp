@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/sim/SimDesktop.h"
+#include "storage/FILE_IO.h"
 #include "storage/Utf16.h"
 
 namespace quilo {
@@ -27,9 +30,12 @@ class WordDatabaseTest : public ::testing::Test {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
+    desktop_ = std::make_unique<sim::SimDesktop>();
+    desktop_->SetDataFolder(folder_.string());
   }
   void TearDown() override {
     UnloadWordDatabase();
+    desktop_.reset();
     fs::remove_all(folder_);
   }
 
@@ -56,11 +62,12 @@ class WordDatabaseTest : public ::testing::Test {
 
   std::vector<std::u16string> Load() {
     std::vector<std::u16string> messages;
-    LoadWordDatabase(folder_.u16string(), [&](const std::u16string& text) { messages.push_back(text); });
+    LoadWordDatabase(GetDataFolder(), [&](const std::u16string& text) { messages.push_back(text); });
     return messages;
   }
 
   fs::path folder_;
+  std::unique_ptr<sim::SimDesktop> desktop_;
 };
 
 const std::vector<std::u16string>& List(std::string_view table) {
@@ -92,7 +99,7 @@ TEST_F(WordDatabaseTest, MissingTableIsReportedAndTheRestStillLoads) {
                "INSERT INTO Suffix VALUES ('ra', 'রা');");
   const auto messages = Load();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], DictionaryLoadFailureMessage(folder_.u16string()));
+  EXPECT_EQ(messages[0], DictionaryLoadFailureMessage(u"C:\\ProgramData\\Quilo\\"));
   EXPECT_EQ(List("Z"), std::vector<std::u16string>{u"যদি"});
   EXPECT_EQ(List("A"), std::vector<std::u16string>{u"অথবা"});
   EXPECT_EQ(SuffixTable.at(u"ra"), u"রা");
@@ -105,7 +112,7 @@ TEST_F(WordDatabaseTest, EachMissingTableShowsItsOwnMessage) {
 
 TEST_F(WordDatabaseTest, MissingOrDamagedFileIsReportedOnce) {
   const std::u16string expected =
-      u"Could not load dictionary!\n\nMake sure 'dictionary.dat' is present in " + folder_.u16string() +
+      u"Could not load dictionary!\n\nMake sure 'dictionary.dat' is present in C:\\ProgramData\\Quilo\\"
       u" folder or\n'dictionary.dat' file is not corrupted.\n\nReinstalling Quilo may solve this problem.";
   EXPECT_EQ(Load(), std::vector<std::u16string>{expected});
   EXPECT_FALSE(WordDatabaseLoaded());
@@ -143,7 +150,9 @@ class GeneratedDictionaryTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     UnloadWordDatabase();
-    LoadWordDatabase(FromUtf8(QUILO_DATA_DIR), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
+    sim::SimDesktop desktop;
+    desktop.SetDataFolder(QUILO_DATA_DIR);
+    LoadWordDatabase(GetDataFolder(), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
   }
   static void TearDownTestSuite() { UnloadWordDatabase(); }
 };
