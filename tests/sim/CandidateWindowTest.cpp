@@ -7,7 +7,6 @@
 #include "storage/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
-#include "suggest/WordDatabase.h"
 #include "TempFolder.h"
 
 namespace quilo {
@@ -129,7 +128,6 @@ TEST(CandidateWindowCompletion, ClickedWordReplacesOnlyWhatDiffers) {
   EXPECT_EQ(session.Text(), *longer);
   EXPECT_EQ(CompletionShown, *longer);
   session.Exit();
-  UnloadWordDatabase();
 }
 
 }  // namespace

@@ -84,3 +84,42 @@ TEST_F(PhoneticTyping, LettersAndTheirReleasesAreSwallowedModifiersPass) {
 
 }  // namespace
 }  // namespace quilo
+
+namespace quilo {
+namespace {
+
+// Types `keys` in a fresh start of the program on `overlay` (what the program writes) and exits.
+std::string TypeInSession(const std::string& overlay, const std::vector<std::pair<std::u16string, std::u16string>>& settings,
+                          std::string_view keys) {
+  sim::SimSession session(QUILO_DATA_DIR, overlay);
+  session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
+  for (const auto& [name, value] : settings) session.desktop.SetRegString(SettingsKey, name, value);
+  EXPECT_EQ(session.Start(), StartResult::Running);
+  session.Type(keys);
+  const std::string text = ToUtf8(session.Text());
+  session.Exit();
+  return text;
+}
+
+TEST(PhoneticLearning, ChosenCandidateSurvivesARestartWhenSaved) {
+  struct Case {
+    const char16_t* savechoosenword;
+    const char16_t* postcorrection;
+    const char* afterRestart;
+  } cases[] = {
+      {u"true", u"true", "ami "},   // learned, saved at exit, read at the next start
+      {u"false", u"true", "আমি "},  // not saved
+      {u"true", u"false", "আমি "},  // saved, but learned choices are not applied
+  };
+  for (const auto& c : cases) {
+    const std::string overlay = testing::FreshFolder();
+    const std::vector<std::pair<std::u16string, std::u16string>> settings{
+        {u"savechoosenword", c.savechoosenword}, {u"postcorrection", c.postcorrection}};
+    EXPECT_EQ(TypeInSession(overlay, settings, "{F10}ami{DOWN}{SPACE}"), "ami ");
+    EXPECT_EQ(TypeInSession(overlay, settings, "{F10}ami{SPACE}"), c.afterRestart)
+        << ToUtf8(c.savechoosenword) << " " << ToUtf8(c.postcorrection);
+  }
+}
+
+}  // namespace
+}  // namespace quilo

@@ -2,9 +2,8 @@
 // A fresh, empty host folder per test, to stand behind the data folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace quilo::testing {
@@ -15,7 +14,8 @@ inline std::string FreshFolder() {
   for (auto& c : name)
     if (c == '/') c = '_';
   // One folder per process: test runs of other checkouts on the machine use the same names.
-  const auto path = std::filesystem::path(::testing::TempDir()) / ("quilo-" + std::to_string(getpid())) / name;
+  static const std::string run = "quilo-" + std::to_string(std::random_device{}());
+  const auto path = std::filesystem::path(::testing::TempDir()) / run / name;
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path.string();
