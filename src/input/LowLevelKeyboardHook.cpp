@@ -53,12 +53,19 @@ bool LayoutShortcut(int vk) {
 
 std::u16string FunctionKeyName(int vk) { return u"F" + FromUtf8(std::to_string(vk - VK_F1 + 1)); }
 
+// The hook itself releases the Alt keys for the applications, so the system reports them up
+// while the user still holds them: the held flags count too.
+bool AltDown() {
+  bool down = IsAltDown();
+  if (RightAltHeld || LeftAltHeld || AltHeld) down = KeyState.Alt = true;
+  return down;
+}
+
 // Whether the event is the mode-switching key with no other modifier than its own.
 bool IsSwitchingKey(int vk) {
   const auto& key = Settings().switchingkey;
-  if (vk >= VK_F1 && vk <= VK_F12)
-    return key == FunctionKeyName(vk) && !IsShiftDown() && !IsCtrlDown() && !IsAltDown();
-  if (vk == VK_SPACE) return key == u"CTRL+SPACE" && !IsShiftDown() && IsCtrlDown() && !IsAltDown();
+  if (vk >= VK_F1 && vk <= VK_F12) return key == FunctionKeyName(vk) && !IsShiftDown() && !IsCtrlDown() && !AltDown();
+  if (vk == VK_SPACE) return key == u"CTRL+SPACE" && !IsShiftDown() && IsCtrlDown() && !AltDown();
   return false;
 }
 

@@ -154,11 +154,10 @@ bool ParseLayoutText(const std::string& text) {
   pugi::xml_node data = layout.child("Data");
 
   // A failed pass leaves the rest of its column out; the next column still loads.
-  bool result = false;
   FillTable(keyData, Normal, Column("Normal"));
   FillTable(keyData, AltGr, Column("AltGr"));
   FillTable(keyData, Shift, Column("Shift"));
-  result = FillTable(keyData, ShiftAltGr, Column("ShiftAltGr"));
+  bool result = FillTable(keyData, ShiftAltGr, Column("ShiftAltGr"));
 
   std::optional<bool> options = xml::Boolean(xml::Text(data.child("Options")));
   if (!options) return false;
