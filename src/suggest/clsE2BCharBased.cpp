@@ -274,7 +274,7 @@ void TE2BCharBased::BuildDictionaryCandidates(const TAffixes& Word, const std::u
   if (cached.EStr == Word.Core) {
     WStringList = cached.Results;
   } else {
-    SearchWordLists(WordLists, Word.Core, RegExBuilder.Convert(Word.Core), WStringList);
+    SearchWordLists(WordLists, WordIndex, Word.Core, RegExBuilder.Convert(Word.Core), WStringList);
     ApplyRaJoiner(WStringList, DetermineZWNJ_ZWJ);
     cached.EStr = Word.Core;
     cached.Results = WStringList;
