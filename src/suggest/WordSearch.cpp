@@ -40,7 +40,50 @@ std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suff
   return Stem + Suffix;
 }
 
+// The longest text (in code units) that the alternatives from Pos up to the closing parenthesis
+// or the end can match; nullopt for syntax the search expressions do not use.
+std::optional<size_t> LongestAlternative(std::u16string_view Pattern, size_t& Pos) {
+  const auto surrogate = [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; };
+  size_t longest = 0, current = 0;
+  while (Pos < Pattern.size() && Pattern[Pos] != u')') {
+    const char16_t c = Pattern[Pos++];
+    if (surrogate(c)) return std::nullopt;  // keeps "one character, one code unit" true
+    if (c == u'|') {
+      longest = std::max(longest, current);
+      current = 0;
+    } else if (c == u'?') {
+      // optional: its longest match still counts
+    } else if (c == u'(') {
+      const auto inner = LongestAlternative(Pattern, Pos);
+      if (!inner || Pos >= Pattern.size()) return std::nullopt;
+      ++Pos;  // the closing parenthesis
+      current += *inner;
+    } else if (c == u'[') {
+      const size_t close = Pattern.find(u']', Pos);
+      if (close == std::u16string_view::npos || close == Pos) return std::nullopt;
+      const auto members = Pattern.substr(Pos, close - Pos);
+      if (members.front() == u'^' || members.find(u'\\') != std::u16string_view::npos ||
+          std::any_of(members.begin(), members.end(), surrogate))
+        return std::nullopt;
+      Pos = close + 1;
+      ++current;
+    } else if (std::u16string_view(u"*+{}.\\^$]").find(c) != std::u16string_view::npos) {
+      return std::nullopt;
+    } else {
+      ++current;
+    }
+  }
+  return std::max(longest, current);
+}
+
 }  // namespace
+
+std::optional<size_t> MaxMatchLength(std::u16string_view Pattern) {
+  size_t pos = 0;
+  const auto longest = LongestAlternative(Pattern, pos);
+  if (pos != Pattern.size()) return std::nullopt;  // an unbalanced parenthesis
+  return longest;
+}
 
 static_assert(wtTableCount == WordTableCount && WordTables[wtY].Name == "Y" && WordTables[wtKhandatta].Name == "Khandatta");
 
@@ -104,7 +147,11 @@ void SearchWordLists(TWordTables Tables, const std::u16string& Core,
 void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
                      TWordList& List, bool Jit) {
   const RegexMatcher whole(u"^" + Pattern + u"$", Jit);
-  SearchWordLists(Tables, Core, [&](const std::u16string& word) { return whole.MatchesValidText(word); }, List);
+  // Most words are longer than anything a one- or two-letter spelling can match: skip them unasked.
+  const size_t longest = MaxMatchLength(Pattern).value_or(std::u16string::npos);
+  SearchWordLists(
+      Tables, Core,
+      [&](const std::u16string& word) { return word.size() <= longest && whole.MatchesValidText(word); }, List);
 }
 
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner) {

@@ -4,8 +4,10 @@
 // completion list of the fixed layouts.
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quilo {
@@ -39,6 +41,10 @@ void SearchWordLists(TWordTables Tables, const std::u16string& Core,
 // the expression is interpreted.
 void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
                      TWordList& List, bool Jit = true);
+
+// The longest text the expression can match, in code units, for the plain syntax of the search
+// expressions (literals, classes, groups, alternatives, "?"); nullopt when it uses anything else.
+std::optional<size_t> MaxMatchLength(std::u16string_view Pattern);
 
 // Ra + ZWNJ + virama + ya becomes ra + Joiner + virama + ya, in lists of two or more words.
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner);

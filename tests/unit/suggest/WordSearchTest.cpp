@@ -2,6 +2,12 @@
 
 #include <map>
 
+#include "phonetic/clsPhoneticRegExBuilder.h"
+#include "platform/sim/SimDesktop.h"
+#include "storage/FILE_IO.h"
+#include "storage/Utf16.h"
+#include "suggest/RegexMatcher.h"
+#include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"
 #include "suggest/WordTables.h"
 
@@ -48,6 +54,49 @@ TEST(WordSearch, PatternMatchesWholeWordsOnlyAndNeverEmpty) {
     EXPECT_TRUE(list.empty());
     SearchWordLists(tables, u"k", u"(", list, jit);  // an expression that does not compile
     EXPECT_TRUE(list.empty());
+  }
+}
+
+TEST(WordSearch, LongestMatchOfTheExpressionSyntax) {
+  struct Case {
+    std::u16string pattern;
+    std::optional<size_t> longest;
+  } cases[] = {
+      {u"", 0},
+      {u"ক", 1},
+      {u"(ক|খা)", 2},
+      {u"([আএ])(্[যবম])?([ঃঁ]?)", 4},
+      {u"((০)|(0)|(শূন্য))", 5},
+      {u"(ক(্?)|(খ(া|ি)))ত", 3},
+      {u"কা*", std::nullopt},
+      {u"কা+", std::nullopt},
+      {u"কা{2}", std::nullopt},
+      {u"ক.", std::nullopt},
+      {u"[^ক]", std::nullopt},
+      {u"\\d", std::nullopt},
+      {u"(ক", std::nullopt},
+      {u"ক)", std::nullopt},
+      {u"[\U0001F600]", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MaxMatchLength(c.pattern), c.longest) << ToUtf8(c.pattern);
+}
+
+// The length bound only skips words the expression cannot match: over the whole dictionary the
+// search finds exactly what the expression alone finds.
+TEST(WordSearch, LengthBoundKeepsEveryMatchOfTheDictionary) {
+  sim::SimDesktop desktop;
+  desktop.SetDataFolder(QUILO_DATA_DIR);
+  LoadWordDatabase(GetDataFolder(), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
+  TEnglishToRegEx builder;
+  for (const char* spelling : {"a", "ami", "kotha", "bangladesh", "shikkhok", "o", "ekta", "123", "rri", "khondo", "nodi"}) {
+    const std::u16string core = FromUtf8(spelling);
+    const std::u16string pattern = builder.Convert(core);
+    ASSERT_TRUE(MaxMatchLength(pattern).has_value()) << spelling;
+    TWordList bounded, unbounded;
+    SearchWordLists(WordLists, core, pattern, bounded);
+    const RegexMatcher whole(u"^" + pattern + u"$");
+    SearchWordLists(WordLists, core, [&](const std::u16string& w) { return whole.Matches(w); }, unbounded);
+    EXPECT_EQ(bounded, unbounded) << spelling;
   }
 }
 
