@@ -1,7 +1,10 @@
 // quilo-cli type: the whole system, started headless on the simulated desktop, types KEYS into
 // an empty edit field and prints what the field holds after the exit sequence.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "cli/Command.h"
 #include "platform/sim/KeysNotation.h"
@@ -132,7 +135,19 @@ int RunType(const cli::Args& args) {
     return 2;
   }
 
-  sim::SimSession session(options.data);
+  // DIR is only read: what the program writes to its data folder goes to a folder thrown away after.
+  namespace fs = std::filesystem;
+  const fs::path scratch = fs::temp_directory_path() / ("quilo-cli-" + std::to_string(::getpid()));
+  fs::create_directories(scratch);
+  struct RemoveScratch {
+    fs::path path;
+    ~RemoveScratch() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  } removeScratch{scratch};
+
+  sim::SimSession session(options.data, scratch.string());
   for (const auto& [name, value] : options.settings)
     session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
   session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {

@@ -18,4 +18,8 @@ OsServices& Os() {
 
 void InstallOs(OsServices* backend) { installed = backend; }
 
+void UninstallOs(OsServices* backend) {
+  if (installed == backend) installed = nullptr;
+}
+
 }  // namespace quilo::platform

@@ -13,7 +13,9 @@ class OsServices : public KeyboardInput, public Registry, public Shell, public P
 
 // The installed backend; calling it with none installed is a programming error (aborts).
 OsServices& Os();
-// Installs `backend` (not owned) or, with nullptr, removes it.
+// Installs `backend` (not owned); the one installed last is used.
 void InstallOs(OsServices* backend);
+// Removes `backend` if it is the one installed.
+void UninstallOs(OsServices* backend);
 
 }  // namespace quilo::platform

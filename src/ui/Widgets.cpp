@@ -26,6 +26,10 @@ WidgetBackend& Widgets() {
 
 void InstallWidgets(WidgetBackend* backend) { installed = backend; }
 
+void UninstallWidgets(WidgetBackend* backend) {
+  if (installed == backend) installed = nullptr;
+}
+
 TApplication& Application() {
   static TApplication application;
   return application;

@@ -70,6 +70,8 @@ class WidgetBackend {
 
 WidgetBackend& Widgets();
 void InstallWidgets(WidgetBackend* backend);
+// Removes `backend` if it is the one installed.
+void UninstallWidgets(WidgetBackend* backend);
 
 class TForm {
  public:

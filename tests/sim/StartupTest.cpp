@@ -1,23 +1,148 @@
-// Start-up and exit of the whole program on the simulated desktop.
+// Start-up, the resident states and the exit of the whole program on the simulated desktop.
 #include <gtest/gtest.h>
 
-#include "platform/sim/SimSession.h"
-#include "shell/GUIBar.h"
-#include "storage/reg_rw.h"
-#include "storage/Utf16.h"
-#include "TempFolder.h"
+#include "input/LowLevelKeyboardHook.h"
+#include "input/VKeys.h"
+#include "ProgramTest.h"
+#include "shell/Startupgui.h"
+#include "storage/HWND_Params.h"
+#include "suggest/ACompletion.h"
 
 namespace quilo {
 namespace {
 
 using sim::SimSession;
 
-TEST(Startup, SwitchingKeyTogglesWithoutReachingTheField) {
-  SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
-  ASSERT_EQ(session.Start(), StartResult::Running);
-  session.Type("{F10}kj{F10}kj");
-  EXPECT_EQ(ToUtf8(session.Text()), "কতkj");
+class Startup : public testing::ProgramTest {};
+
+TEST_F(Startup, TheSplashEndsStartUpWithTheBarAndTheWindowWatch) {
+  ASSERT_EQ(StartProgram(), StartResult::Running);
+  // Loading is over: the hook is in, the bar waits behind the splash.
+  EXPECT_TRUE(desktop.HookInstalled());
+  ASSERT_NE(TopBar, nullptr);
+  ASSERT_NE(AutoCompEx, nullptr);
+  EXPECT_TRUE(FormShowing(u"Splash"));
+  EXPECT_FALSE(Bar().Visible());
+  EXPECT_FALSE(Bar().WindowCheck.Enabled());
+  EXPECT_FALSE(ui::Application().ShowMainForm);
+  EXPECT_TRUE(ui::Application().Title.empty());
+  EXPECT_EQ(ToUtf8(Bar().GetMyCurrentLayout()), "Quilo");
+  EXPECT_EQ(Bar().GetEncoding(), enumMode::ASCII);
+
+  desktop.Advance(SplashInterval);
+  EXPECT_FALSE(FormExists(u"Splash"));
+  EXPECT_TRUE(Bar().Visible());
+  EXPECT_FALSE(Bar().Tray.Visible());
+  EXPECT_TRUE(Bar().WindowCheck.Enabled());
+  EXPECT_EQ(Bar().Top(), 0);
+  EXPECT_EQ(Bar().Left(), 531);
+  // Showing the bar saved its state.
+  EXPECT_EQ(Stored(u"laststate"), "topbar");
+  EXPECT_EQ(Stored(u"xposition"), "531");
+  EndProgram();
+}
+
+TEST_F(Startup, ShowAsDecidesBetweenBarAndTrayIcon) {
+  struct Case {
+    std::u16string_view showas, laststate;
+    bool bar;
+  };
+  for (const Case& c : {Case{u"topbar", u"tray", true}, Case{u"tray", u"topbar", false},
+                        Case{u"laststate", u"tray", false}, Case{u"laststate", u"topbar", true}}) {
+    SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
+    run.desktop.SetRegString(SettingsKey, u"showas", c.showas);
+    run.desktop.SetRegString(SettingsKey, u"laststate", c.laststate);
+    ASSERT_EQ(run.Start(), StartResult::Running);
+    EXPECT_EQ(TopBar->Visible(), c.bar) << ToUtf8(c.showas) << "/" << ToUtf8(c.laststate);
+    EXPECT_EQ(TopBar->Tray.Visible(), !c.bar);
+    if (!c.bar) {
+      EXPECT_EQ(TopBar->Tray.IconIndex(), 1);  // English
+    }
+    run.Exit();
+  }
+}
+
+TEST_F(Startup, ExitSavesSettingsAndRecordsTheBarAndTheLayout) {
+  Set(u"xposition", u"700");
+  Set(u"startwithos", u"true");
+  Start();
+  session.Type("{Ctrl+Alt+P}");
+  Bar().SetLeft(640);  // dragged
   session.Exit();
+
+  EXPECT_EQ(desktop.ErrorMode(), SEM_NOGPFAULTERRORBOX);
+  EXPECT_FALSE(desktop.HookInstalled());
+  EXPECT_EQ(Stored(u"laststate"), "topbar");
+  EXPECT_EQ(Stored(u"xposition"), "640");
+  EXPECT_EQ(Stored(u"keyboardlayout"), "Quilo Phonetic");
+  EXPECT_EQ(Stored(u"switchingkey"), "F10");
+  EXPECT_EQ(ToUtf8(desktop.RegString(RunKey, u"Quilo").value_or(u"")), "\"C:\\Program Files\\Quilo\\Quilo.exe\"");
+  EXPECT_EQ(TopBar, nullptr);
+  EXPECT_TRUE(ui::ScreenForms().empty());
+}
+
+TEST_F(Startup, ExitFromTheTrayKeepsThePosition) {
+  Set(u"showas", u"tray");
+  Set(u"xposition", u"900");
+  Start();
+  Bar().SetLeft(20);
+  session.Exit();
+  EXPECT_EQ(Stored(u"laststate"), "tray");
+  EXPECT_EQ(Stored(u"xposition"), "900");
+}
+
+TEST_F(Startup, TheSwitchHintShowsOnceAndIsRemembered) {
+  Start();
+  desktop.Advance(ShowHintsInterval);
+  EXPECT_EQ(ToUtf8(Bar().StartupHintShown), "Click the red button to start Bangla Typing or press F10.");
+  EXPECT_EQ(ToUtf8(Settings().hints), "false");
+  EXPECT_EQ(Stored(u"hints"), "true") << "stored at the next save";
+  session.Exit();
+  EXPECT_EQ(Stored(u"hints"), "false");
+
+  SimSession again(QUILO_DATA_DIR, dataFolder);
+  again.desktop.SetRegString(SettingsKey, u"hints", u"false");
+  ASSERT_EQ(again.Start(), StartResult::Running);
+  again.desktop.Advance(ShowHintsInterval);
+  EXPECT_TRUE(TopBar->StartupHintShown.empty());
+  again.Exit();
+}
+
+TEST_F(Startup, ASecondInstanceIsRefusedBeforeAnyForm) {
+  desktop.HoldMutexElsewhere(u"Quilo");
+  EXPECT_EQ(session.Start(), StartResult::AlreadyRunning);
+  ASSERT_EQ(desktop.MessageBoxes().size(), 1u);
+  EXPECT_EQ(ToUtf8(desktop.MessageBoxes()[0].text), "Quilo is already executed");
+  EXPECT_EQ(ToUtf8(desktop.MessageBoxes()[0].caption), "Quilo");
+  EXPECT_EQ(desktop.MessageBoxes()[0].type & MB_ICONWARNING, MB_ICONWARNING);
+  EXPECT_TRUE(ui::ScreenForms().empty());
+  EXPECT_FALSE(desktop.HookInstalled());
+  EXPECT_FALSE(desktop.RegKeyExists(SettingsKey)) << "nothing was loaded";
+}
+
+TEST_F(Startup, TheProgramStartsAgainFromAFreshStateInOneProcess) {
+  Start();
+  session.Type("{F10}{RAlt+K}");
+  LayoutShortcuts[Shortcut{true, true, false, 'Z'}] = u"Quilo";
+  session.Exit();
+
+  SimSession again(QUILO_DATA_DIR, dataFolder);
+  ASSERT_EQ(again.Start(), StartResult::Running);
+  EXPECT_EQ(TopBar->GetEncoding(), enumMode::ASCII);
+  EXPECT_FALSE(RightAltHeld);
+  EXPECT_FALSE(LayoutShortcuts.contains(Shortcut{true, true, false, 'Z'}));
+  again.Type("abc");
+  EXPECT_EQ(ToUtf8(again.Text()), "abc");
+  again.Exit();
+}
+
+TEST_F(Startup, IdleTimeTrimsTheWorkingSet) {
+  Start();
+  const int before = desktop.WorkingSetTrims();
+  session.Type("the quick brown fox jumps over the lazy dog", 20);
+  EXPECT_EQ(desktop.WorkingSetTrims(), before) << "no trim while the user types";
+  desktop.Advance(3000 + CheckifidleInterval);
+  EXPECT_GT(desktop.WorkingSetTrims(), before);
 }
 
 }  // namespace

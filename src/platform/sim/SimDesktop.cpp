@@ -9,7 +9,7 @@ SimDesktop::SimDesktop() {
   platform::InstallOs(this);
 }
 
-SimDesktop::~SimDesktop() { platform::InstallOs(nullptr); }
+SimDesktop::~SimDesktop() { platform::UninstallOs(this); }
 
 void SimDesktop::ClearLogs() {
   hookCalls_.clear();

@@ -9,7 +9,7 @@ HeadlessWidgets::HeadlessWidgets(sim::SimDesktop& desktop) : desktop_(desktop) {
 
 HeadlessWidgets::~HeadlessWidgets() {
   desktop_.onAdvance = nullptr;
-  InstallWidgets(nullptr);
+  UninstallWidgets(this);
 }
 
 Hwnd HeadlessWidgets::CreateWindowFor(TForm& form) {
