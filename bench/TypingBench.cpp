@@ -64,10 +64,12 @@ void BM_SearchJitVersusInterpreter(benchmark::State& state) {
     }
   double jitSeconds = 0, interpretedSeconds = 0;
   TWordList list;
+  TWordIndex index;
+  index.Update(WordLists);
   for (auto _ : state) {
     for (bool jit : {true, false}) {
       const auto start = Clock::now();
-      for (const auto& [core, pattern] : searches) SearchWordLists(WordLists, core, pattern, list, jit);
+      for (const auto& [core, pattern] : searches) SearchWordLists(WordLists, index, core, pattern, list, jit);
       const std::chrono::duration<double> took = Clock::now() - start;
       (jit ? jitSeconds : interpretedSeconds) += took.count();
     }

@@ -10,8 +10,8 @@ namespace quilo {
 class RegexMatcher {
  public:
   // Compiles `pattern` exactly as given. With `jit`, also JIT-compiles when the library can;
-  // matching falls back to the interpreter otherwise.
-  explicit RegexMatcher(std::u16string_view pattern, bool jit = true);
+  // matching falls back to the interpreter otherwise. `prefixes` prepares CouldMatchAfter.
+  explicit RegexMatcher(std::u16string_view pattern, bool jit = true, bool prefixes = false);
   ~RegexMatcher();
   RegexMatcher(RegexMatcher&& other) noexcept;
   RegexMatcher& operator=(RegexMatcher&& other) noexcept;
@@ -29,6 +29,9 @@ class RegexMatcher {
   // The same for a subject known to be valid UTF-16 (text the system decoded itself): skips the
   // validity check and, when compiled, calls the JIT code directly. For scans over many words.
   bool MatchesValidText(std::u16string_view subject, bool allowEmpty = false) const;
+  // False only when no text that begins with `prefix` can match (hard partial matching); for an
+  // expression anchored at the start and valid UTF-16 that does not end inside a surrogate pair.
+  bool CouldMatchAfter(std::u16string_view prefix) const;
 
  private:
   void Release();
@@ -36,6 +39,7 @@ class RegexMatcher {
   pcre2_code* code_ = nullptr;
   pcre2_match_data* matchData_ = nullptr;
   bool jitCompiled_ = false;
+  bool jitPrefixes_ = false;
   std::string error_;
 };
 

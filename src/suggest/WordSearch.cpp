@@ -1,6 +1,7 @@
 #include "suggest/WordSearch.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "suggest/Levenshtein.h"
 #include "suggest/RegexMatcher.h"
@@ -40,50 +41,35 @@ std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suff
   return Stem + Suffix;
 }
 
-// The longest text (in code units) that the alternatives from Pos up to the closing parenthesis
-// or the end can match; nullopt for syntax the search expressions do not use.
-std::optional<size_t> LongestAlternative(std::u16string_view Pattern, size_t& Pos) {
-  const auto surrogate = [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; };
-  size_t longest = 0, current = 0;
-  while (Pos < Pattern.size() && Pattern[Pos] != u')') {
-    const char16_t c = Pattern[Pos++];
-    if (surrogate(c)) return std::nullopt;  // keeps "one character, one code unit" true
-    if (c == u'|') {
-      longest = std::max(longest, current);
-      current = 0;
-    } else if (c == u'?') {
-      // optional: its longest match still counts
-    } else if (c == u'(') {
-      const auto inner = LongestAlternative(Pattern, Pos);
-      if (!inner || Pos >= Pattern.size()) return std::nullopt;
-      ++Pos;  // the closing parenthesis
-      current += *inner;
-    } else if (c == u'[') {
-      const size_t close = Pattern.find(u']', Pos);
-      if (close == std::u16string_view::npos || close == Pos) return std::nullopt;
-      const auto members = Pattern.substr(Pos, close - Pos);
-      if (members.front() == u'^' || members.find(u'\\') != std::u16string_view::npos ||
-          std::any_of(members.begin(), members.end(), surrogate))
-        return std::nullopt;
-      Pos = close + 1;
-      ++current;
-    } else if (std::u16string_view(u"*+{}.\\^$]").find(c) != std::u16string_view::npos) {
-      return std::nullopt;
-    } else {
-      ++current;
-    }
+// Tests the words Order points to, which share their first Depth code units, in sorted order:
+// a group of words that share one more unit is passed over when no text beginning with that
+// longer prefix can match.
+void ScanSorted(const TWordList& Words, std::span<const std::uint32_t> Order, size_t Depth,
+                const RegexMatcher& Whole, TWordList& List) {
+  constexpr size_t FewWords = 4;  // cheaper to test them than to group them
+  if (Order.size() <= FewWords) {
+    for (std::uint32_t at : Order)
+      if (Whole.MatchesValidText(Words[at])) List.push_back(Words[at]);
+    return;
   }
-  return std::max(longest, current);
+  for (size_t i = 0; i < Order.size();) {
+    const std::u16string& word = Words[Order[i]];
+    if (word.size() == Depth) {
+      if (Whole.MatchesValidText(word)) List.push_back(word);
+      ++i;
+      continue;
+    }
+    const char16_t next = word[Depth];
+    size_t end = i + 1;
+    while (end < Order.size() && Words[Order[end]].size() > Depth && Words[Order[end]][Depth] == next) ++end;
+    const bool insidePair = next >= 0xD800 && next <= 0xDBFF;  // a prefix never ends inside a surrogate pair
+    if (insidePair || Whole.CouldMatchAfter(std::u16string_view(word).substr(0, Depth + 1)))
+      ScanSorted(Words, Order.subspan(i, end - i), Depth + 1, Whole, List);
+    i = end;
+  }
 }
 
 }  // namespace
-
-std::optional<size_t> MaxMatchLength(std::u16string_view Pattern) {
-  size_t pos = 0;
-  const auto longest = LongestAlternative(Pattern, pos);
-  if (pos != Pattern.size()) return std::nullopt;  // an unbalanced parenthesis
-  return longest;
-}
 
 static_assert(wtTableCount == WordTableCount && WordTables[wtY].Name == "Y" && WordTables[wtKhandatta].Name == "Khandatta");
 
@@ -144,14 +130,33 @@ void SearchWordLists(TWordTables Tables, const std::u16string& Core,
   SortUnique(List);
 }
 
-void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
-                     TWordList& List, bool Jit) {
-  const RegexMatcher whole(u"^" + Pattern + u"$", Jit);
-  // Most words are longer than anything a one- or two-letter spelling can match: skip them unasked.
-  const size_t longest = MaxMatchLength(Pattern).value_or(std::u16string::npos);
-  SearchWordLists(
-      Tables, Core,
-      [&](const std::u16string& word) { return word.size() <= longest && whole.MatchesValidText(word); }, List);
+void TWordIndex::Update(TWordTables Tables) {
+  sorted_.resize(Tables.size());
+  for (size_t t = 0; t < Tables.size(); ++t) {
+    auto& order = sorted_[t];
+    if (order.size() == Tables[t].size()) continue;
+    order.resize(Tables[t].size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return Tables[t][a] < Tables[t][b]; });
+  }
+}
+
+std::span<const std::uint32_t> TWordIndex::Sorted(int Table) const {
+  if (Table < 0 || Table >= static_cast<int>(sorted_.size())) return {};
+  return sorted_[Table];
+}
+
+void SearchWordLists(TWordTables Tables, TWordIndex& Index, const std::u16string& Core,
+                     const std::u16string& Pattern, TWordList& List, bool Jit) {
+  List.clear();
+  if (Core.empty()) return;
+  Index.Update(Tables);
+  const RegexMatcher whole(u"^" + Pattern + u"$", Jit, true);
+  for (int table : TablesForInitial(Core.front())) {
+    if (table >= static_cast<int>(Tables.size())) continue;
+    ScanSorted(Tables[table], Index.Sorted(table), 0, whole, List);
+  }
+  SortUnique(List);
 }
 
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner) {

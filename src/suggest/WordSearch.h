@@ -3,11 +3,10 @@
 // word tables, the ra-phala repair, inflected forms, ranking by edit distance, and the
 // completion list of the fixed layouts.
 #include <array>
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quilo {
@@ -37,14 +36,22 @@ void SortUnique(TWordList& List);
 void SearchWordLists(TWordTables Tables, const std::u16string& Core,
                      const std::function<bool(const std::u16string&)>& Matches, TWordList& List);
 
-// The same with the words that Pattern, anchored at both ends, matches (not empty). Without Jit
-// the expression is interpreted.
-void SearchWordLists(TWordTables Tables, const std::u16string& Core, const std::u16string& Pattern,
-                     TWordList& List, bool Jit = true);
+// The positions of each table's words in ascending order, so that a search can pass over every
+// word that begins with a prefix the expression already rejects.
+class TWordIndex {
+ public:
+  // Sorts the tables that are new or have changed size since the last call.
+  void Update(TWordTables Tables);
+  std::span<const std::uint32_t> Sorted(int Table) const;
 
-// The longest text the expression can match, in code units, for the plain syntax of the search
-// expressions (literals, classes, groups, alternatives, "?"); nullopt when it uses anything else.
-std::optional<size_t> MaxMatchLength(std::u16string_view Pattern);
+ private:
+  std::vector<std::vector<std::uint32_t>> sorted_;
+};
+
+// SearchWordLists with the words that Pattern, anchored at both ends, matches (not empty).
+// Brings Index up to date for Tables first. Without Jit the expression is interpreted.
+void SearchWordLists(TWordTables Tables, TWordIndex& Index, const std::u16string& Core,
+                     const std::u16string& Pattern, TWordList& List, bool Jit = true);
 
 // Ra + ZWNJ + virama + ya becomes ra + Joiner + virama + ya, in lists of two or more words.
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner);

@@ -115,7 +115,10 @@ std::u16string TE2BCharBased::ProcessVKeyDown(int KeyCode, bool& Block) {
       }
       return {};
     }
-    // Without the window the word stays open and the key is left as it came.
+    // Without the window there is nothing to move through: the key is left as it came, and the
+    // word ends because the Tab moves the caret (left open, the next key's Backspaces would erase
+    // the Tab instead of the word).
+    ResetDeadKey();
   } else {
     Block = TranslateKey(KeyCode);
     BlockLast = Block;
@@ -271,7 +274,7 @@ void TE2BCharBased::BuildDictionaryCandidates(const TAffixes& Word, const std::u
   if (cached.EStr == Word.Core) {
     WStringList = cached.Results;
   } else {
-    SearchWordLists(WordLists, Word.Core, RegExBuilder.Convert(Word.Core), WStringList);
+    SearchWordLists(WordLists, WordIndex, Word.Core, RegExBuilder.Convert(Word.Core), WStringList);
     ApplyRaJoiner(WStringList, DetermineZWNJ_ZWJ);
     cached.EStr = Word.Core;
     cached.Results = WStringList;

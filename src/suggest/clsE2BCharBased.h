@@ -62,6 +62,7 @@ class TE2BCharBased {
   TAbbreviation Abbreviation;
   bool BlockLast = false;
   TWordList WStringList;
+  TWordIndex WordIndex;  // the dictionary in sorted order, for the search
   bool FAutoCorrect = true;
   std::u16string DetermineZWNJ_ZWJ;
   TPhoneticCacheArray PhoneticCache;

@@ -52,6 +52,14 @@ TEST(RegexMatcher, ReportsBadPatternsAndBadSubjects) {
   EXPECT_FALSE(m.Matches(std::u16string(u"ক") + u'\xDC00'));  // lone surrogate: no match, no crash
 }
 
+TEST(RegexMatcher, TellsWhetherAPrefixCanStillMatch) {
+  for (bool jit : {true, false}) {
+    const RegexMatcher matcher(u"^(ক|খ)া(ল)?$", jit, true);
+    for (const auto* prefix : {u"ক", u"কা", u"খাল"}) EXPECT_TRUE(matcher.CouldMatchAfter(prefix)) << jit;
+    for (const auto* prefix : {u"গ", u"কি", u"কাক", u"খালা"}) EXPECT_FALSE(matcher.CouldMatchAfter(prefix)) << jit;
+  }
+}
+
 TEST(RegexMatcher, MovesOwnership) {
   RegexMatcher a(u"^ক$");
   RegexMatcher b(std::move(a));

@@ -53,10 +53,11 @@ class SuffixTableTest : public ::testing::Test {
                                           const std::u16string& Bangla) {
     TEnglishToRegEx builder;
     TPhoneticCacheArray cache;
+    static TWordIndex index;  // sorted once for all rows
     for (size_t n = 1; n <= Typed.size(); ++n) {
       const std::u16string core = Typed.substr(0, n);
       cache[n - 1].EStr = core;
-      SearchWordLists(WordLists, core, builder.Convert(core), cache[n - 1].Results);
+      SearchWordLists(WordLists, index, core, builder.Convert(core), cache[n - 1].Results);
     }
     TWordList forms;
     AddSuffixForms(Typed, cache, [&](const std::u16string& e) { return e == English ? &Bangla : nullptr; }, forms);

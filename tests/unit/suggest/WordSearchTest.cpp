@@ -45,58 +45,42 @@ TEST(WordSearch, InitialSelectsTablesAndResultIsSortedUnique) {
 }
 
 TEST(WordSearch, PatternMatchesWholeWordsOnlyAndNeverEmpty) {
-  const auto tables = Tables({{wtK, {u"ক", u"কা", u"কাক", u"", u"খ"}}, {wtKh, {u"খা"}}});
+  // Enough words sharing prefixes that the scan groups them.
+  const auto tables = Tables({{wtK, {u"কাকা", u"ক", u"কা", u"কাক", u"", u"খ", u"কাজ", u"কি", u"কাকী", u"কা", u"কু"}},
+                              {wtKh, {u"খা", u"খাতা", u"খুব", u"খেলা", u"খাল", u"খ"}}});
   for (bool jit : {true, false}) {
+    TWordIndex index;
     TWordList list;
-    SearchWordLists(tables, u"ka", u"(ক|খ)(া)?", list, jit);
+    SearchWordLists(tables, index, u"ka", u"(ক|খ)(া)?", list, jit);
     EXPECT_EQ(list, (TWordList{u"ক", u"কা", u"খ", u"খা"}));
-    SearchWordLists(tables, u"k", u"", list, jit);  // only the empty word would match
+    SearchWordLists(tables, index, u"ka", u"(ক|খ)(া)?(ক|ল)?", list, jit);
+    EXPECT_EQ(list, (TWordList{u"ক", u"কা", u"কাক", u"খ", u"খা", u"খাল"}));
+    SearchWordLists(tables, index, u"k", u"", list, jit);  // only the empty word would match
     EXPECT_TRUE(list.empty());
-    SearchWordLists(tables, u"k", u"(", list, jit);  // an expression that does not compile
+    SearchWordLists(tables, index, u"k", u"(", list, jit);  // an expression that does not compile
     EXPECT_TRUE(list.empty());
   }
 }
 
-TEST(WordSearch, LongestMatchOfTheExpressionSyntax) {
-  struct Case {
-    std::u16string pattern;
-    std::optional<size_t> longest;
-  } cases[] = {
-      {u"", 0},
-      {u"ক", 1},
-      {u"(ক|খা)", 2},
-      {u"([আএ])(্[যবম])?([ঃঁ]?)", 4},
-      {u"((০)|(0)|(শূন্য))", 5},
-      {u"(ক(্?)|(খ(া|ি)))ত", 3},
-      {u"কা*", std::nullopt},
-      {u"কা+", std::nullopt},
-      {u"কা{2}", std::nullopt},
-      {u"ক.", std::nullopt},
-      {u"[^ক]", std::nullopt},
-      {u"\\d", std::nullopt},
-      {u"(ক", std::nullopt},
-      {u"ক)", std::nullopt},
-      {u"[\U0001F600]", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(MaxMatchLength(c.pattern), c.longest) << ToUtf8(c.pattern);
-}
-
-// The length bound only skips words the expression cannot match: over the whole dictionary the
-// search finds exactly what the expression alone finds.
-TEST(WordSearch, LengthBoundKeepsEveryMatchOfTheDictionary) {
+// The scan passes over words whose beginning the expression rejects: over the whole dictionary
+// it must find exactly what testing every word finds.
+TEST(WordSearch, PrunedScanFindsEveryMatchOfTheDictionary) {
   sim::SimDesktop desktop;
   desktop.SetDataFolder(QUILO_DATA_DIR);
   LoadWordDatabase(GetDataFolder(), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
   TEnglishToRegEx builder;
-  for (const char* spelling : {"a", "ami", "kotha", "bangladesh", "shikkhok", "o", "ekta", "123", "rri", "khondo", "nodi"}) {
+  TWordIndex index;
+  const char* spellings[] = {"a", "ami", "kotha", "bangladesh", "shikkhok", "o", "ekta", "123", "rri", "khondo",
+                             "nodi", "b", "bi", "bhalobasha", "prithibi", "shomoy", "kk", "zzz", "jhor", "ng",
+                             "t", "tt", "uthan", "yes", "onek", "Ami", "shundor", "chhele", "dhaka", "gram"};
+  for (const char* spelling : spellings) {
     const std::u16string core = FromUtf8(spelling);
     const std::u16string pattern = builder.Convert(core);
-    ASSERT_TRUE(MaxMatchLength(pattern).has_value()) << spelling;
-    TWordList bounded, unbounded;
-    SearchWordLists(WordLists, core, pattern, bounded);
+    TWordList pruned, every;
+    SearchWordLists(WordLists, index, core, pattern, pruned);
     const RegexMatcher whole(u"^" + pattern + u"$");
-    SearchWordLists(WordLists, core, [&](const std::u16string& w) { return whole.Matches(w); }, unbounded);
-    EXPECT_EQ(bounded, unbounded) << spelling;
+    SearchWordLists(WordLists, core, [&](const std::u16string& w) { return whole.Matches(w); }, every);
+    EXPECT_EQ(pruned, every) << spelling;
   }
 }
 
