@@ -16,6 +16,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
 #include "storage/Utf16.h"
+#include "suggest/RegexMatcher.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"
 
@@ -62,22 +63,38 @@ void BM_SearchJitVersusInterpreter(benchmark::State& state) {
       const std::u16string core = word.substr(0, n);
       searches.emplace_back(core, builder.Convert(core));
     }
-  double jitSeconds = 0, interpretedSeconds = 0;
   TWordList list;
   TWordIndex index;
   index.Update(WordLists);
-  for (auto _ : state) {
-    for (bool jit : {true, false}) {
-      const auto start = Clock::now();
-      for (const auto& [core, pattern] : searches) SearchWordLists(WordLists, index, core, pattern, list, jit);
-      const std::chrono::duration<double> took = Clock::now() - start;
-      (jit ? jitSeconds : interpretedSeconds) += took.count();
+  // The search as the engine runs it, and a plain scan that tests every word of the tables.
+  const auto search = [&](bool jit) {
+    for (const auto& [core, pattern] : searches) SearchWordLists(WordLists, index, core, pattern, list, jit);
+  };
+  const auto everyWord = [&](bool jit) {
+    for (const auto& [core, pattern] : searches) {
+      const RegexMatcher whole(u"^" + pattern + u"$", jit);
+      SearchWordLists(WordLists, core, [&](const std::u16string& w) { return whole.MatchesValidText(w); }, list);
     }
+  };
+  double seconds[2][2] = {};  // [search, every word][jit, interpreted]
+  for (auto _ : state) {
+    for (int kind = 0; kind < 2; ++kind)
+      for (int mode = 0; mode < 2; ++mode) {
+        const auto start = Clock::now();
+        if (kind == 0)
+          search(mode == 0);
+        else
+          everyWord(mode == 0);
+        seconds[kind][mode] += std::chrono::duration<double>(Clock::now() - start).count();
+      }
   }
   const double runs = static_cast<double>(state.iterations() * searches.size());
-  state.counters["jit_us_per_search"] = jitSeconds / runs * 1e6;
-  state.counters["interpreted_us_per_search"] = interpretedSeconds / runs * 1e6;
-  state.counters["jit_speedup"] = interpretedSeconds / jitSeconds;
+  state.counters["jit_us_per_search"] = seconds[0][0] / runs * 1e6;
+  state.counters["interpreted_us_per_search"] = seconds[0][1] / runs * 1e6;
+  state.counters["jit_speedup"] = seconds[0][1] / seconds[0][0];
+  state.counters["every_word_jit_us"] = seconds[1][0] / runs * 1e6;
+  state.counters["every_word_interpreted_us"] = seconds[1][1] / runs * 1e6;
+  state.counters["every_word_jit_speedup"] = seconds[1][1] / seconds[1][0];
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "input/LowLevelKeyboardHook.h"
 #include "platform/Os.h"
 #include "shell/GUIBar.h"
+#include "storage/Termination.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 
@@ -20,6 +21,8 @@ StartResult StartProgram() {
   Settings() = TSettings{};
   NewWordPending = false;
   ui::Application().Reset();
+  // A data or layout file with a wrong tag or a damaged body ends the program.
+  SetTerminationHandler([] { ui::Application().Terminate(); });
 
   const auto mutex = Os().CreateMutexW(true, u"Quilo");
   if (mutex.handle == 0 || mutex.alreadyExists) {

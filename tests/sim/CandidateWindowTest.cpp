@@ -17,6 +17,8 @@ using sim::SimSession;
 constexpr int CaretHeight = 16;
 using Point = std::pair<int, int>;  // x, y
 
+Point Position() { return {AutoCompEx->Left(), AutoCompEx->Top()}; }
+
 // The session with "Quilo Phonetic" current and Bangla typing on.
 class CandidateWindow : public ::testing::Test {
  protected:
@@ -37,7 +39,6 @@ class CandidateWindow : public ::testing::Test {
     session.desktop.Advance(2 * WindowCheckInterval);
     if (TopBar->GetEncoding() != enumMode::UNICODE) session.Type("{F10}");
   }
-  static Point Position() { return {AutoCompEx->Left(), AutoCompEx->Top()}; }
 
   SimSession session{QUILO_DATA_DIR, testing::FreshFolder()};
 };
@@ -66,6 +67,50 @@ TEST_F(CandidateWindow, FollowsTheCaretAndStaysOnTheScreen) {
   PlaceNotepad(1340, 100);
   session.Type("ami");
   EXPECT_EQ(Position(), (Point{session.desktop.ScreenWidth() - AutoCompEx->Width(), Below(1340, 100, 9).second}));
+}
+
+// Passes everything to the session's widgets and records each new place of the candidate window.
+class PlacementRecorder : public ui::WidgetBackend {
+ public:
+  explicit PlacementRecorder(ui::WidgetBackend& inner) : inner_(inner), last_(Position()) {
+    ui::InstallWidgets(this);
+  }
+  ~PlacementRecorder() override { ui::InstallWidgets(&inner_); }
+  Hwnd CreateWindowFor(ui::TForm& form) override { return inner_.CreateWindowFor(form); }
+  void DestroyWindowFor(ui::TForm& form) override { inner_.DestroyWindowFor(form); }
+  void FormChanged(ui::TForm& form) override {
+    const Point place{form.Left(), form.Top()};
+    if (&form == AutoCompEx && place != last_) places.push_back(last_ = place);
+    inner_.FormChanged(form);
+  }
+  void TimerChanged(ui::TTimer& timer) override { inner_.TimerChanged(timer); }
+  void TrayChanged(ui::TTrayIcon& tray) override { inner_.TrayChanged(tray); }
+  void ProcessMessages() override { inner_.ProcessMessages(); }
+  Hwnd ApplicationWindow() override { return inner_.ApplicationWindow(); }
+
+  std::vector<Point> places;
+
+ private:
+  ui::WidgetBackend& inner_;
+  Point last_;
+};
+
+TEST_F(CandidateWindow, ShortMovesGlidePixelByPixelLongOnesJump) {
+  PlaceNotepad(100, 200);
+  session.Type("ami");
+  const Point from = Position();
+  PlacementRecorder recorder(session.widgets);
+  session.Type("b");  // one more character: the caret moves 8 pixels right
+  std::vector<Point> glide;
+  for (int x = from.first + 1; x <= from.first + 8; ++x) glide.emplace_back(x, from.second);
+  EXPECT_EQ(recorder.places, glide);
+
+  recorder.places.clear();
+  session.Type("{ENTER}k");  // the next line: 16 pixels down pixel by pixel, 24 to the left at once
+  std::vector<Point> down;
+  for (int y = from.second + 1; y <= from.second + 16; ++y) down.emplace_back(from.first + 8, y);
+  down.push_back(Below(100, 200 + 16, 0));
+  EXPECT_EQ(recorder.places, down);
 }
 
 TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {

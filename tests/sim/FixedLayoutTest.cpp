@@ -137,6 +137,19 @@ TEST(FixedLayoutFiles, ThatDoNotLoadFallBackToQuiloWithAMessage) {
   }
 }
 
+TEST(FixedLayoutFiles, WithAWrongTagEndTheProgram) {
+  const std::string folder = testing::FreshFolder();
+  const fs::path file = fs::path(folder) / "Keyboard Layouts" / "Foreign.kbl";
+  fs::create_directories(file.parent_path());
+  const std::string xml = Document{Key("A", "a")}.Xml();
+  const TContainerFormat other = ContainerFormat(TContainerKind::PostCorrections);
+  SaveContainerFile(file, std::span(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()), other.tag,
+                    other.key);
+  SimSession session(QUILO_DATA_DIR, folder);
+  session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Foreign");
+  EXPECT_EQ(session.Start(), StartResult::Terminated);
+}
+
 TEST(LayoutShortcuts, ComeFromTheScannedFilesTheLaterWinning) {
   const std::string folder = testing::FreshFolder();
   Document first{Key("K", "1")}, second{Key("K", "2")}, builtIn{Key("K", "3")};
