@@ -25,6 +25,7 @@ if(QUILO_BENCH AND NOT CMAKE_CROSSCOMPILING)
 endif()
 
 if(WIN32)
-  # Wide-character Win32 API everywhere; Windows 7 is the oldest system we target.
-  add_compile_definitions(UNICODE _UNICODE _WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX)
+  # Windows 7 is the oldest system we target. UNICODE is not defined (it names a mode of ours):
+  # the Win32 code calls the wide-character functions by their W names.
+  add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
 endif()

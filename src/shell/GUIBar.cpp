@@ -44,6 +44,9 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar") {
   WindowCheck.SetInterval(WindowCheckInterval);
   WindowCheck.OnTimer = [this] { WindowCheckTimer(); };
   Checkifidle.SetEnabled(true);
+  PlaceButtons();
+  SwitchIco.OnClick = [this] { ToggleMode(); };
+  Tray.OnClick = [this] { ToggleMode(); };
 
   LoadWordDatabaseStep();
   loadsettings();
@@ -52,6 +55,7 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar") {
   LoadApp();
   if (Splash != nullptr) Splash->SplashTimer.SetEnabled(true);
   ModeSwitch_State = ButtonState::State1;
+  TintSwitchButton();
   SetBounds(ToInt(Settings().xposition), 0, Width(), Height());
   ShowHints.SetEnabled(true);
 }
@@ -183,6 +187,7 @@ bool TTopBar::IgnorableWindow(Hwnd lngHWND) {
 
 void TTopBar::KeyLayouVK_TboardLayoutChanged(const std::u16string& CurrentKeyboardLayout) {
   MyCurrentLayout = CurrentKeyboardLayout;
+  LayoutListIco.Caption = CurrentKeyboardLayout;
 }
 
 void TTopBar::KeyLayouVK_TboardModeChanged(enumMode CurrentMode) {
@@ -217,6 +222,27 @@ void TTopBar::KeyLayouVK_TboardModeChanged(enumMode CurrentMode) {
 
 void TTopBar::TintSwitchButton() {
   SwitchIcoTone = ModeSwitch_State == ButtonState::State1 ? Rgb(239, 77, 77) : Rgb(21, 255, 12);
+  SwitchIco.Color = SwitchIcoTone;
+}
+
+// Plain buttons in a row, left to right.
+void TTopBar::PlaceButtons() {
+  struct Place {
+    ui::TControl* button;
+    int width;
+    const char16_t* caption;
+  };
+  const Place places[] = {{&Dragger, 14, u"::"},     {&SwitchIco, 40, u"BN"}, {&LayoutListIco, 110, u""},
+                          {&CONIco, 32, u"Opt"},     {&INFIco, 32, u"Info"},  {&EXITIco, 32, u"X"}};
+  int left = 0;
+  for (const Place& place : places) {
+    place.button->Left = left;
+    place.button->Width = place.width;
+    place.button->Height = BarHeight;
+    place.button->Caption = place.caption;
+    left += place.width;
+    Controls.push_back(place.button);
+  }
 }
 
 void TTopBar::HideCandidateWindow() {

@@ -82,6 +82,7 @@ class TTopBar : public ui::TForm {
  private:
   void HideCandidateWindow();
   void TintSwitchButton();
+  void PlaceButtons();
 };
 
 // The main bar while the program runs; nullptr before and after.

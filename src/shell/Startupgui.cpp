@@ -10,6 +10,7 @@ TSplash* Splash = nullptr;
 TSplash::TSplash() : ui::TForm(u"Splash") {
   Splash = this;
   SetBounds(0, 0, 400, 250);
+  SetCaption(u"Quilo");
   MakeTopMost(Handle());
   MakeNoActivate(Handle());
   SplashTimer.SetInterval(SplashInterval);

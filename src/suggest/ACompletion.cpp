@@ -92,6 +92,13 @@ void BuildCompletionList(const std::u16string& Prefix) {
 TAutoCompEx::TAutoCompEx() : ui::TForm(u"AutoCompEx") {
   AutoCompEx = this;
   SetBounds(Left(), Top(), WindowWidth, WindowHeight);
+  // The typed text above the list of candidates.
+  DataInput.Width = DataOut.Width = WindowWidth;
+  DataInput.Height = 22;
+  DataOut.Top = DataInput.Height;
+  DataOut.Height = WindowHeight - DataInput.Height;
+  DataOut.Font.Size = 11;
+  Controls = {&DataInput, &DataOut};
   DataInput.Name = u"DataInput";
   DataOut.Name = u"DataOut";
   sButton1.Name = u"sButton1";

@@ -23,12 +23,14 @@ struct TFont {
 
 // Buttons, labels and panels: what the shell sets on them and what they do when clicked.
 struct TControl {
+  virtual ~TControl() = default;
   std::u16string Name;
   bool Visible = true;
   int Left = 0, Top = 0, Width = 0, Height = 0;
   std::u16string Caption;
   std::u16string Hint;
   TFont Font;
+  std::uint32_t Color = 0;  // face colour 0xRRGGBB; 0: the default face
   std::function<void()> OnClick;
   void Click() {
     if (OnClick) OnClick();
@@ -104,6 +106,8 @@ class TForm {
   void SetCaption(std::u16string caption);
   std::u16string Hint;
   TFont Font;
+  // The controls the form shows, in drawing order, positioned in the form's client area.
+  std::vector<TControl*> Controls;
 
  protected:
   virtual void FormShow() {}

@@ -1,0 +1,282 @@
+#include "ui/win32/Win32Widgets.h"
+
+#include <shellapi.h>
+
+#include <cwchar>
+
+#include "platform/win32/WideText.h"
+#include "ui/win32/FormPainter.h"
+#include "ui/win32/TrayIcons.h"
+
+namespace quilo::ui::win32 {
+namespace {
+
+using platform::win32::Wide;
+
+Win32Widgets* self = nullptr;
+
+constexpr UINT TrayCallback = WM_APP + 1;
+constexpr UINT TrayId = 1;
+constexpr UINT_PTR RepaintTimer = 1;
+constexpr UINT RepaintInterval = 100;
+constexpr wchar_t ApplicationClass[] = L"TApplication";
+
+// The forms that float over the user's work: tool windows, always on top, never activated, so
+// that the window being typed into keeps the focus.
+bool Floats(const std::u16string& name) { return name == u"TopBar" || name == u"AutoCompEx" || name == u"Splash"; }
+
+HWND AsHwnd(Hwnd handle) { return reinterpret_cast<HWND>(handle); }
+
+}  // namespace
+
+Win32Widgets::Win32Widgets(HINSTANCE instance) : instance_(instance) {
+  self = this;
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = ApplicationProc;
+  windowClass.hInstance = instance_;
+  windowClass.lpszClassName = ApplicationClass;
+  RegisterClassExW(&windowClass);
+  application_ = CreateWindowExW(WS_EX_TOOLWINDOW, ApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                 instance_, nullptr);
+  taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  SetTimer(application_, RepaintTimer, RepaintInterval, nullptr);
+  trayIcons_[0] = MakeTrayIcon(0);
+  trayIcons_[1] = MakeTrayIcon(1);
+  InstallWidgets(this);
+}
+
+Win32Widgets::~Win32Widgets() {
+  InstallWidgets(nullptr);
+  if (trayShown_) ShowTrayIcon(NIM_DELETE);
+  for (HICON icon : trayIcons_) DestroyIcon(icon);
+  DestroyWindow(application_);
+  self = nullptr;
+}
+
+std::wstring Win32Widgets::RegisterFormClass(const std::u16string& formName) {
+  const std::wstring name = L"T" + Wide(formName);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  if (GetClassInfoExW(instance_, name.c_str(), &windowClass)) return name;
+  windowClass.lpfnWndProc = FormProc;
+  windowClass.hInstance = instance_;
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  windowClass.lpszClassName = name.c_str();
+  RegisterClassExW(&windowClass);
+  return name;
+}
+
+Hwnd Win32Widgets::CreateWindowFor(TForm& form) {
+  const std::wstring className = RegisterFormClass(form.Name());
+  const bool floats = Floats(form.Name());
+  const DWORD style = floats ? WS_POPUP | WS_BORDER : WS_OVERLAPPEDWINDOW;
+  const DWORD exStyle = floats ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE : 0;
+  const HWND window = CreateWindowExW(exStyle, className.c_str(), Wide(form.Caption()).c_str(), style, form.Left(),
+                                      form.Top(), form.Width(), form.Height(), application_, nullptr, instance_, nullptr);
+  forms_[window] = &form;
+  return reinterpret_cast<Hwnd>(window);
+}
+
+void Win32Widgets::DestroyWindowFor(TForm& form) {
+  const HWND window = AsHwnd(form.Handle());
+  forms_.erase(window);
+  drawn_.erase(&form);
+  DestroyWindow(window);
+}
+
+void Win32Widgets::FormChanged(TForm& form) {
+  const HWND window = AsHwnd(form.Handle());
+  if (window == nullptr) return;
+  const std::wstring caption = Wide(form.Caption());
+  wchar_t current[256] = {};
+  GetWindowTextW(window, current, 256);
+  if (caption != current) SetWindowTextW(window, caption.c_str());
+  SetWindowPos(window, nullptr, form.Left(), form.Top(), form.Width(), form.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+
+  // Partial transparency through a layered window; fully transparent is simply hidden.
+  const bool translucent = form.AlphaBlend() && form.AlphaBlendValue() > 0 && form.AlphaBlendValue() < 255;
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (translucent) {
+    SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(window, 0, form.AlphaBlendValue(), LWA_ALPHA);
+  } else if ((exStyle & WS_EX_LAYERED) != 0) {
+    SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
+  }
+  const bool shown = form.Visible() && !(form.AlphaBlend() && form.AlphaBlendValue() == 0);
+  if (shown != (IsWindowVisible(window) != FALSE)) ShowWindow(window, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (shown && Floats(form.Name()))
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+void Win32Widgets::TimerChanged(TTimer& timer) {
+  auto it = timerIds_.find(&timer);
+  if (timer.Enabled() && timer.Interval() > 0) {
+    const UINT_PTR id = it != timerIds_.end() ? it->second : nextTimerId_++;
+    timerIds_[&timer] = id;
+    timers_[id] = &timer;
+    SetTimer(application_, id, timer.Interval(), nullptr);  // the same id restarts the interval
+  } else if (it != timerIds_.end()) {
+    KillTimer(application_, it->second);
+    timers_.erase(it->second);
+    timerIds_.erase(it);
+  }
+}
+
+void Win32Widgets::TrayChanged(TTrayIcon& tray) {
+  tray_ = &tray;
+  if (tray.Visible()) {
+    ShowTrayIcon(trayShown_ ? NIM_MODIFY : NIM_ADD);
+    trayShown_ = true;
+  } else {
+    if (trayShown_) ShowTrayIcon(NIM_DELETE);
+    trayShown_ = false;
+    tray_ = nullptr;  // an icon that is gone may be a destroyed one
+  }
+}
+
+void Win32Widgets::ShowTrayIcon(DWORD action) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = application_;
+  data.uID = TrayId;
+  if (action != NIM_DELETE && tray_ != nullptr) {
+    data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
+    data.uCallbackMessage = TrayCallback;
+    data.hIcon = trayIcons_[tray_->IconIndex() == 0 ? 0 : 1];
+    const std::wstring hint = Wide(tray_->Hint).substr(0, std::size(data.szTip) - 1);
+    std::wcsncpy(data.szTip, hint.c_str(), std::size(data.szTip) - 1);
+  }
+  Shell_NotifyIconW(action, &data);
+}
+
+void Win32Widgets::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+Hwnd Win32Widgets::ApplicationWindow() { return reinterpret_cast<Hwnd>(application_); }
+
+void Win32Widgets::RunMessageLoop() {
+  MSG message;
+  while (!Application().Terminated() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    // Forms released during the event are freed once it is over.
+    Application().FreeReleased();
+  }
+}
+
+void Win32Widgets::RepaintChangedForms() {
+  for (const auto& [window, form] : forms_) {
+    std::u16string state = DrawnState(*form);
+    auto& drawn = drawn_[form];
+    if (state != drawn) {
+      drawn = std::move(state);
+      InvalidateRect(window, nullptr, FALSE);
+    }
+  }
+}
+
+::LRESULT CALLBACK Win32Widgets::FormProc(HWND window, UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+  if (self != nullptr) {
+    auto it = self->forms_.find(window);
+    if (it != self->forms_.end()) return self->FormMessage(*it->second, window, message, wParam, lParam);
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+::LRESULT Win32Widgets::FormMessage(TForm& form, HWND window, UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      ::RECT client;
+      GetClientRect(window, &client);
+      // Drawn off screen first, so the bar does not flicker.
+      const HDC buffer = CreateCompatibleDC(dc);
+      const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+      const HGDIOBJ old = SelectObject(buffer, bitmap);
+      PaintForm(form, buffer, client);
+      BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+      SelectObject(buffer, old);
+      DeleteObject(bitmap);
+      DeleteDC(buffer);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_MOUSEACTIVATE:
+      if (Floats(form.Name())) return MA_NOACTIVATE;
+      break;
+    case WM_LBUTTONUP:
+      if (TControl* control = ControlAt(form, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))) {
+        control->Click();
+        InvalidateRect(window, nullptr, FALSE);
+      }
+      return 0;
+    case WM_CLOSE:  // Alt+F4 does not close the floating forms
+      if (!Floats(form.Name())) form.Close();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+::LRESULT CALLBACK Win32Widgets::ApplicationProc(HWND window, UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+  if (self != nullptr && self->application_ == window) return self->ApplicationMessage(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+::LRESULT Win32Widgets::ApplicationMessage(HWND window, UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+  if (message == WM_TIMER) {
+    if (wParam == RepaintTimer) {
+      RepaintChangedForms();
+    } else if (auto it = timers_.find(wParam); it != timers_.end() && it->second->OnTimer) {
+      it->second->OnTimer();
+    }
+    return 0;
+  }
+  if (message == TrayCallback) {
+    TrayMessage(lParam);
+    return 0;
+  }
+  if (message == taskbarCreated_ && trayShown_) {  // the shell restarted: show the icon again
+    ShowTrayIcon(NIM_ADD);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Win32Widgets::TrayMessage(::LPARAM mouseMessage) {
+  if (tray_ == nullptr) return;
+  switch (LOWORD(mouseMessage)) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+      ::POINT cursor{};
+      GetCursorPos(&cursor);
+      if (tray_->OnMouseDown) tray_->OnMouseDown(cursor.x, cursor.y);
+      break;
+    }
+    case WM_LBUTTONUP:
+      if (tray_->OnClick) tray_->OnClick();
+      break;
+    case WM_LBUTTONDBLCLK:
+      if (tray_->OnDblClick) tray_->OnDblClick();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace quilo::ui::win32

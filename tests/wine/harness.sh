@@ -1,0 +1,110 @@
+# Shared by the end-to-end tests and ./run: a private X display, a fresh Wine prefix with the
+# data files, Notepad, and ways to type into it and read it back. Source it, then call
+# wine_desktop_start; wine_desktop_stop runs on exit.
+# Needs: QUILO_ROOT (the source tree), QUILO_BIN (folder of quilo.exe and wine_helper.exe),
+# QUILO_WORK (a scratch folder, emptied here), QUILO_DATA (the generated data files).
+
+WINE_TIMEOUT=${WINE_TIMEOUT:-20}
+
+wine_packages() {
+  "$QUILO_ROOT/scripts/install-deps.sh" wine wine64 xvfb xdotool x11-xkb-utils xauth imagemagick
+}
+
+# Polls the command every 0.2 s until it succeeds or SECONDS pass; fails on time-out.
+wait_for() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+free_display() {
+  local n
+  for n in $(seq 90 199); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then echo "$n"; return; fi
+  done
+  return 1
+}
+
+# Starts Xvfb on a free display unless USE_DISPLAY is set (then that display is used).
+wine_display_start() {
+  if [ -n "${USE_DISPLAY:-}" ]; then
+    export DISPLAY=$USE_DISPLAY
+    return
+  fi
+  local n
+  n=$(free_display)
+  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$QUILO_WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  wait_for "$WINE_TIMEOUT" xdotool getmouselocation || { echo "Xvfb did not start" >&2; return 1; }
+  setxkbmap -layout us
+}
+
+wine_desktop_start() {
+  rm -rf "$QUILO_WORK"
+  mkdir -p "$QUILO_WORK"
+  trap wine_desktop_stop EXIT
+  wine_display_start
+  export WINEPREFIX=$QUILO_WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot -i >"$QUILO_WORK/wineboot.log" 2>&1
+  # One virtual desktop window holds every Wine window, so focus does not depend on a window manager.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
+  wineserver -w  # the desktop is made when the next program starts
+  local programdata=$WINEPREFIX/drive_c/ProgramData/Quilo
+  mkdir -p "$programdata"
+  cp -r "$QUILO_DATA/." "$programdata/"
+  wine notepad >"$QUILO_WORK/notepad.log" 2>&1 &
+  wait_for "$WINE_TIMEOUT" helper text || { echo "Notepad did not start" >&2; return 1; }
+  # Keys typed with xdotool go to the X window under the pointer: the virtual desktop.
+  xdotool mousemove 640 400
+}
+
+wine_desktop_stop() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+  return 0
+}
+
+helper() { wine "$QUILO_BIN/wine_helper.exe" "$@" 2>/dev/null; }
+
+notepad_text_is() { [ "$(helper text)" = "$1" ]; }
+# Waits, at most SECONDS, until two reads of Notepad's text in a row agree.
+notepad_settled() {
+  local deadline=$((SECONDS + $1)) last="" text
+  last=$(helper text)
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    text=$(helper text)
+    [ "$text" = "$last" ] && return 0
+    last=$text
+  done
+  return 1
+}
+notepad_has_text() { [ -n "$(helper text)" ]; }
+# The message box with caption $1 says $2 (the helper closes the box it read).
+dialog_says() { helper dialog "$1" | tr -d '\r' | grep -qxF "$2"; }
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Types KEYS into the focused window: plain text is typed as it stands, {NAME} presses the
+# xdotool key NAME (F10, ctrl+alt+p, BackSpace, Return).
+type_keys() {
+  local rest=$1
+  while [ -n "$rest" ]; do
+    if [[ $rest =~ ^\{([^}]+)\}(.*)$ ]]; then
+      xdotool key --delay 40 "${BASH_REMATCH[1]}"
+      rest=${BASH_REMATCH[2]}
+    elif [[ $rest =~ ^([^{]+)(.*)$ ]]; then
+      xdotool type --delay 40 "${BASH_REMATCH[1]}"
+      rest=${BASH_REMATCH[2]}
+    else
+      xdotool type --delay 40 "$rest"
+      rest=""
+    fi
+  done
+}
+
+screenshot() { import -window root "$1"; }

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# End-to-end tests of quilo.exe under Wine: a private X display, a fresh Wine prefix with the data
+# files, Notepad; keys typed with xdotool, Notepad's text read back with wine_helper.exe.
+# Usage: run-e2e.sh BIN_DIR    (the folder of quilo.exe and wine_helper.exe)
+# The screenshot of the screen with the bar goes to BIN_DIR/../wine-artifacts/.
+set -uo pipefail
+QUILO_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+QUILO_BIN=$(cd "$1" && pwd)
+QUILO_WORK=$QUILO_BIN/../wine-e2e
+QUILO_DATA=${QUILO_DATA:-$QUILO_ROOT/build/data}
+ARTIFACTS=$(cd "$QUILO_BIN/.." && pwd)/wine-artifacts
+CASES=$QUILO_ROOT/tests/wine/typing-cases.txt
+source "$QUILO_ROOT/tests/wine/harness.sh"
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "PASS $1"; }
+fail() { failed=$((failed + 1)); echo "FAIL $1${2:+: $2}"; }
+
+# Types KEYS into an emptied Notepad and waits for EXPECTED there.
+typing_case() {
+  local keys=$1 expected=$2
+  helper clear
+  type_keys "$keys"
+  if wait_for 10 notepad_text_is "$expected"; then
+    pass "typing: $keys"
+  else
+    fail "typing: $keys" "expected [$expected], Notepad has [$(helper text)]"
+  fi
+}
+
+run_cases_file() {
+  local line keys expected
+  while IFS= read -r line || [ -n "$line" ]; do
+    [[ -z $line || $line == \#* ]] && continue
+    keys=${line%% => *}
+    expected=${line#* => }
+    typing_case "$keys" "$expected"
+  done <"$CASES"
+}
+
+registry_value() { # KEY NAME: the data of a REG_SZ value
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n -E "s/^ *$2 +REG_SZ +//Ip"
+}
+
+wine_packages
+mkdir -p "$ARTIFACTS"
+wine_desktop_start || exit 1
+
+# Without Quilo, F10 opens Notepad's menu and the next letter goes there: the F10 case below
+# then tells whether Quilo kept F10 away from Notepad.
+helper clear
+type_keys "{F10}x{Escape}{Escape}"
+if wait_for 3 notepad_text_is "x"; then fail "plain Notepad takes F10 into its menu"; else pass "plain Notepad takes F10 into its menu"; fi
+
+wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo.log" 2>&1 &
+if wait_for 30 helper window TTopBar; then pass "the bar shows"; else fail "the bar shows"; fi
+screenshot "$ARTIFACTS/bar.png" && echo "screenshot: $ARTIFACTS/bar.png"
+
+key='HKCU\software\Quilo'
+[ "$(registry_value "$key" switchingkey)" = "F10" ] && pass "registry: switchingkey F10" ||
+  fail "registry: switchingkey F10" "[$(registry_value "$key" switchingkey)]"
+run=$(registry_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Quilo)
+[[ $run == \"*quilo.exe\" ]] && pass "registry: Run value quoted" || fail "registry: Run value quoted" "[$run]"
+
+# F10 switches to Bangla and neither its press nor its release reaches Notepad: the next key
+# is typed (in whatever the current layout makes of it), not taken by the menu.
+helper clear
+type_keys "{F10}x"
+if wait_for 10 notepad_has_text; then pass "F10 does not reach Notepad"; else fail "F10 does not reach Notepad"; fi
+type_keys "{F10}"
+
+run_cases_file
+
+wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo-second.log" 2>&1 &
+second=$!
+if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi
+if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
+typing_case "still english" "still english"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,78 @@
+// Looks into the Wine desktop for the end-to-end tests; results go to stdout as UTF-8.
+//   wine_helper text             Notepad's text
+//   wine_helper clear            empties Notepad and gives it the focus
+//   wine_helper dialog CAPTION   the texts of the message box with that caption; then closes it
+//   wine_helper window CLASS     succeeds when a visible top-level window of that class exists
+// Exit code 0 on success, 1 when the window is not there.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void PrintUtf8(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+std::wstring TextOf(HWND window) {
+  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(copied));
+  return text;
+}
+
+HWND NotepadEdit() {
+  const HWND notepad = FindWindowW(L"Notepad", nullptr);
+  return notepad ? FindWindowExW(notepad, nullptr, L"Edit", nullptr) : nullptr;
+}
+
+BOOL CALLBACK PrintStatic(HWND child, LPARAM) {
+  wchar_t className[64] = {};
+  GetClassNameW(child, className, 64);
+  if (lstrcmpiW(className, L"Static") == 0) {
+    const std::wstring text = TextOf(child);
+    if (!text.empty()) {
+      PrintUtf8(text);
+      std::fputc('\n', stdout);
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return 2;
+  const std::wstring command = argv[1];
+  if (command == L"text") {
+    const HWND edit = NotepadEdit();
+    if (!edit) return 1;
+    PrintUtf8(TextOf(edit));
+    return 0;
+  }
+  if (command == L"clear") {
+    const HWND edit = NotepadEdit();
+    if (!edit) return 1;
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    SetForegroundWindow(GetParent(edit));
+    SetFocus(edit);
+    return 0;
+  }
+  if (command == L"dialog" && argc == 3) {
+    const HWND box = FindWindowW(L"#32770", argv[2]);
+    if (!box) return 1;
+    EnumChildWindows(box, PrintStatic, 0);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return 0;
+  }
+  if (command == L"window" && argc == 3) {
+    const HWND window = FindWindowW(argv[2], nullptr);
+    return window && IsWindowVisible(window) ? 0 : 1;
+  }
+  return 2;
+}
