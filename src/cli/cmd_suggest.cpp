@@ -1,9 +1,8 @@
 // quilo-cli suggest: types a word with the phonetic layout in Bangla mode on the simulated
 // desktop and prints the candidate list, the selected candidate marked "* ".
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "cli/Command.h"
@@ -79,7 +78,7 @@ int RunSuggest(const cli::Args& args) {
   }
 
   // A query leaves the data folder as it was: what the program writes at exit goes elsewhere.
-  const fs::path scratch = fs::temp_directory_path() / ("quilo-suggest-" + std::to_string(getpid()));
+  const fs::path scratch = fs::temp_directory_path() / ("quilo-suggest-" + std::to_string(std::random_device{}()));
   fs::create_directories(scratch);
   int result = 0;
   {
