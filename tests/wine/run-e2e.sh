@@ -82,6 +82,21 @@ type_keys " {F10}"
 if wait_for 10 notepad_text_is "বাংলা "; then pass "typing goes on beside the candidate window"; else
   fail "typing goes on beside the candidate window" "Notepad has [$(helper text)]"; fi
 
+# A click on the bar's mode switch (the second button, after the drag grip) turns Bangla typing
+# on and off like F10, and Notepad keeps the focus. The phonetic layout is current here.
+click_switch() {
+  local left top width height
+  read -r left top width height < <(helper rect TTopBar)
+  xdotool mousemove $((left + 30)) $((top + height / 2)) click 1 mousemove 640 400
+}
+helper clear
+click_switch
+type_keys "ami "
+click_switch
+type_keys "ami"
+if wait_for 10 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
+  fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
+
 wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo-second.log" 2>&1 &
 second=$!
 if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi

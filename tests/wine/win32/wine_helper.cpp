@@ -3,6 +3,7 @@
 //   wine_helper clear            empties Notepad and gives it the focus
 //   wine_helper dialog CAPTION   the texts of the message box with that caption; then closes it
 //   wine_helper window CLASS     succeeds when a visible top-level window of that class exists
+//   wine_helper rect CLASS       "left top width height" of that window on the screen
 // Exit code 0 on success, 1 when the window is not there.
 #include <windows.h>
 
@@ -89,6 +90,13 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"window" && argc == 3) {
     const HWND window = FindWindowW(argv[2], nullptr);
     return window && IsWindowVisible(window) ? 0 : 1;
+  }
+  if (command == L"rect" && argc == 3) {
+    const HWND window = FindWindowW(argv[2], nullptr);
+    RECT rect;
+    if (!window || !GetWindowRect(window, &rect)) return 1;
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 0;
   }
   return 2;
 }
