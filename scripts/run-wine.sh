@@ -30,7 +30,7 @@ echo "No display: Quilo runs on a private Xvfb ($DISPLAY); screenshots go to $SH
 screenshot "$SHOTS/1-bar.png"
 helper clear
 type_keys "Typed in English: hello world{Return}"
-wait_for 10 notepad_text_is $'Typed in English: hello world\r\n' || true
+wait_for 10 notepad_text_is 'Typed in English: hello world' || true
 screenshot "$SHOTS/2-english.png"
 type_keys "{ctrl+alt+p}{F10}ami banglay gan gai {F10}"
 notepad_settled 10

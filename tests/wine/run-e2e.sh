@@ -35,6 +35,7 @@ run_cases_file() {
     [[ -z $line || $line == \#* ]] && continue
     keys=${line%% => *}
     expected=${line#* => }
+    printf -v expected '%b' "${expected//\\s/ }"
     typing_case "$keys" "$expected"
   done <"$CASES"
 }
@@ -71,6 +72,30 @@ if wait_for 10 notepad_has_text; then pass "F10 does not reach Notepad"; else fa
 type_keys "{F10}"
 
 run_cases_file
+
+# While a phonetic word is typed the candidate window shows beside it, and Notepad keeps the focus.
+helper clear
+type_keys "{ctrl+alt+p}{F10}bangla"
+if wait_for 10 helper window TAutoCompEx; then pass "candidate window shows"; else fail "candidate window shows"; fi
+screenshot "$ARTIFACTS/candidates.png"
+type_keys " {F10}"
+if wait_for 10 notepad_text_is "বাংলা "; then pass "typing goes on beside the candidate window"; else
+  fail "typing goes on beside the candidate window" "Notepad has [$(helper text)]"; fi
+
+# A click on the bar's mode switch (the second button, after the drag grip) turns Bangla typing
+# on and off like F10, and Notepad keeps the focus. The phonetic layout is current here.
+click_switch() {
+  local left top width height
+  read -r left top width height < <(helper rect TTopBar)
+  xdotool mousemove $((left + 30)) $((top + height / 2)) click 1 mousemove 640 400
+}
+helper clear
+click_switch
+type_keys "ami "
+click_switch
+type_keys "ami"
+if wait_for 10 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
+  fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
 
 wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo-second.log" 2>&1 &
 second=$!

@@ -1,10 +1,14 @@
 // Looks into the Wine desktop for the end-to-end tests; results go to stdout as UTF-8.
-//   wine_helper text             Notepad's text
+//   wine_helper text             Notepad's text, each line break as one "\n"
 //   wine_helper clear            empties Notepad and gives it the focus
 //   wine_helper dialog CAPTION   the texts of the message box with that caption; then closes it
 //   wine_helper window CLASS     succeeds when a visible top-level window of that class exists
+//   wine_helper rect CLASS       "left top width height" of that window on the screen
 // Exit code 0 on success, 1 when the window is not there.
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <string>
@@ -24,6 +28,18 @@ std::wstring TextOf(HWND window) {
   const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(copied));
   return text;
+}
+
+// Wine's edit control reports a typed line break as "\r\r\n", Windows' as "\r\n".
+std::wstring WithPlainLineBreaks(const std::wstring& text) {
+  std::wstring plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t end = i;
+    while (end < text.size() && text[end] == L'\r') ++end;
+    if (end > i && end < text.size() && text[end] == L'\n') i = end;
+    plain += text[i];
+  }
+  return plain;
 }
 
 HWND NotepadEdit() {
@@ -48,11 +64,12 @@ BOOL CALLBACK PrintStatic(HWND child, LPARAM) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return 2;
+  _setmode(_fileno(stdout), _O_BINARY);  // "\n" stays "\n"
   const std::wstring command = argv[1];
   if (command == L"text") {
     const HWND edit = NotepadEdit();
     if (!edit) return 1;
-    PrintUtf8(TextOf(edit));
+    PrintUtf8(WithPlainLineBreaks(TextOf(edit)));
     return 0;
   }
   if (command == L"clear") {
@@ -73,6 +90,13 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"window" && argc == 3) {
     const HWND window = FindWindowW(argv[2], nullptr);
     return window && IsWindowVisible(window) ? 0 : 1;
+  }
+  if (command == L"rect" && argc == 3) {
+    const HWND window = FindWindowW(argv[2], nullptr);
+    RECT rect;
+    if (!window || !GetWindowRect(window, &rect)) return 1;
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 0;
   }
   return 2;
 }
