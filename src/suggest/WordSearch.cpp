@@ -73,12 +73,6 @@ void ScanSorted(const TWordList& Words, std::span<const std::uint32_t> Order, si
 
 static_assert(wtTableCount == WordTableCount && WordTables[wtY].Name == "Y" && WordTables[wtKhandatta].Name == "Khandatta");
 
-std::optional<WordTable> TableOfInitial(char16_t Initial) {
-  const int table = WordTableOfInitial(Initial);
-  if (table < 0) return std::nullopt;
-  return static_cast<WordTable>(table);
-}
-
 std::span<const int> TablesForInitial(char16_t EnglishInitial) {
   static const std::array<std::vector<int>, 26> byLetter{{
       /* a */ {wtA, wtAA, wtE, wtOI, wtO, wtNYA, wtY},
@@ -200,9 +194,9 @@ void SortByDistance(const std::u16string& Reference, TWordList& List) {
 TWordList CompletionCandidates(TWordTables Tables, const std::u16string& Prefix) {
   TWordList found;
   if (Prefix.empty()) return found;
-  const auto table = TableOfInitial(Prefix.front());
-  if (!table || *table == wtKhandatta || *table >= static_cast<int>(Tables.size())) return found;
-  for (const auto& word : Tables[*table])
+  const int table = WordTableOfInitial(Prefix.front());
+  if (table < 0 || table == wtKhandatta || table >= static_cast<int>(Tables.size())) return found;
+  for (const auto& word : Tables[table])
     if (word.size() / 2 <= Prefix.size() && word.find(Prefix) != std::u16string::npos) found.push_back(word);
   SortUnique(found);
   if (found.size() >= 8) found.resize(6);

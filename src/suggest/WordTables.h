@@ -1,7 +1,5 @@
 #pragma once
 // Positions of the 47 word tables of the dictionary (one per Bangla initial) in load order.
-#include <optional>
-
 namespace quilo {
 
 enum WordTable : int {
@@ -10,8 +8,5 @@ enum WordTable : int {
   wtP, wtPh, wtR, wtRr, wtRrh, wtS, wtSh, wtSs, wtT, wtTT, wtTH, wtTTH, wtY, wtZ, wtKhandatta,
   wtTableCount
 };
-
-// The table whose words begin with Initial, if any.
-std::optional<WordTable> TableOfInitial(char16_t Initial);
 
 }  // namespace quilo

@@ -2,6 +2,8 @@
 // window, and applying a fixed-layout completion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sim/SimSession.h"
 #include "shell/GUIBar.h"
 #include "storage/Utf16.h"
@@ -135,6 +137,17 @@ TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {
   session.Type("ke");
   EXPECT_EQ(Position(), pinned);
   EXPECT_FALSE(AutoCompEx->FollowingCaretinThisWindow);
+}
+
+TEST_F(CandidateWindow, ClickedCandidateReplacesThePhoneticWord) {
+  session.Type("ami");
+  auto& list = AutoCompEx->DataOut;
+  const auto letters = std::find(list.Items.begin(), list.Items.end(), u"ami");
+  ASSERT_NE(letters, list.Items.end());
+  list.ItemIndex = static_cast<int>(letters - list.Items.begin());
+  list.Click();
+  session.Type("{SPACE}ami{SPACE}");
+  EXPECT_EQ(ToUtf8(session.Text()), "ami আমি ");  // a click is not learned: only Tab, Up and Down are
 }
 
 TEST_F(CandidateWindow, BrowserWindowsShowTheListWithoutMovingIt) {
