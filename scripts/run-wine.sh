@@ -14,13 +14,15 @@ source "$QUILO_ROOT/tests/wine/harness.sh"
 
 wine_packages
 wine_desktop_start
+trap 'exit 130' INT TERM  # Ctrl+C still runs the clean-up on exit
 wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo.log" 2>&1 &
+quilo=$!
 wait_for 30 helper window TTopBar || { echo "quilo.exe did not show its bar" >&2; exit 1; }
 
 if [ -n "$USE_DISPLAY" ]; then
   echo "Quilo runs on $DISPLAY with Notepad. F10 switches Bangla typing on and off,"
   echo "Ctrl+Alt+P selects the phonetic layout. Ctrl+C here ends Wine."
-  wineserver -w
+  wait "$quilo"
   exit 0
 fi
 
