@@ -33,7 +33,7 @@ type_keys "Typed in English: hello world{Return}"
 wait_for 10 notepad_text_is 'Typed in English: hello world' || true
 screenshot "$SHOTS/2-english.png"
 type_keys "{ctrl+alt+p}{F10}ami banglay gan gai {F10}"
-notepad_settled 10
+wait_for 30 notepad_text_is "Typed in English: hello world"$'\n'"আমি বাংলায় গান গাই " || true
 screenshot "$SHOTS/3-bangla.png"
 echo "Notepad holds:"
 helper text

@@ -73,17 +73,6 @@ wine_desktop_stop() {
 helper() { wine "$QUILO_BIN/wine_helper.exe" "$@" 2>/dev/null; }
 
 notepad_text_is() { [ "$(helper text)" = "$1" ]; }
-# Waits, at most SECONDS, until two reads of Notepad's text in a row agree.
-notepad_settled() {
-  local deadline=$((SECONDS + $1)) last="" text
-  last=$(helper text)
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    text=$(helper text)
-    [ "$text" = "$last" ] && return 0
-    last=$text
-  done
-  return 1
-}
 notepad_has_text() { [ -n "$(helper text)" ]; }
 # The message box with caption $1 says $2 (the helper closes the box it read).
 dialog_says() { helper dialog "$1" | tr -d '\r' | grep -qxF "$2"; }

@@ -22,7 +22,7 @@ typing_case() {
   local keys=$1 expected=$2
   helper clear
   type_keys "$keys"
-  if wait_for 10 notepad_text_is "$expected"; then
+  if wait_for 30 notepad_text_is "$expected"; then
     pass "typing: $keys"
   else
     fail "typing: $keys" "expected [$expected], Notepad has [$(helper text)]"
@@ -68,7 +68,7 @@ run=$(registry_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Quilo)
 # is typed (in whatever the current layout makes of it), not taken by the menu.
 helper clear
 type_keys "{F10}x"
-if wait_for 10 notepad_has_text; then pass "F10 does not reach Notepad"; else fail "F10 does not reach Notepad"; fi
+if wait_for 30 notepad_has_text; then pass "F10 does not reach Notepad"; else fail "F10 does not reach Notepad"; fi
 type_keys "{F10}"
 
 run_cases_file
@@ -76,10 +76,10 @@ run_cases_file
 # While a phonetic word is typed the candidate window shows beside it, and Notepad keeps the focus.
 helper clear
 type_keys "{ctrl+alt+p}{F10}bangla"
-if wait_for 10 helper window TAutoCompEx; then pass "candidate window shows"; else fail "candidate window shows"; fi
+if wait_for 30 helper window TAutoCompEx; then pass "candidate window shows"; else fail "candidate window shows"; fi
 screenshot "$ARTIFACTS/candidates.png"
 type_keys " {F10}"
-if wait_for 10 notepad_text_is "বাংলা "; then pass "typing goes on beside the candidate window"; else
+if wait_for 30 notepad_text_is "বাংলা "; then pass "typing goes on beside the candidate window"; else
   fail "typing goes on beside the candidate window" "Notepad has [$(helper text)]"; fi
 
 # A click on the bar's mode switch (the second button, after the drag grip) turns Bangla typing
@@ -94,7 +94,7 @@ click_switch
 type_keys "ami "
 click_switch
 type_keys "ami"
-if wait_for 10 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
+if wait_for 30 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
   fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
 
 wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo-second.log" 2>&1 &

@@ -70,7 +70,8 @@ std::wstring Win32Widgets::RegisterFormClass(const std::u16string& formName) {
 Hwnd Win32Widgets::CreateWindowFor(TForm& form) {
   const std::wstring className = RegisterFormClass(form.Name());
   const bool floats = Floats(form.Name());
-  const DWORD style = floats ? WS_POPUP | WS_BORDER : WS_OVERLAPPEDWINDOW;
+  // The bar is borderless: its buttons fill it.
+  const DWORD style = !floats ? WS_OVERLAPPEDWINDOW : form.Name() == u"TopBar" ? WS_POPUP : WS_POPUP | WS_BORDER;
   const DWORD exStyle = floats ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE : 0;
   const HWND window = CreateWindowExW(exStyle, className.c_str(), Wide(form.Caption()).c_str(), style, form.Left(),
                                       form.Top(), form.Width(), form.Height(), application_, nullptr, instance_, nullptr);
