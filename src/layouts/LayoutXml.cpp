@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "storage/TextCase.h"
 #include "storage/Utf16.h"
 
 namespace quilo::xml {
@@ -50,9 +51,7 @@ std::optional<int> Integer(const std::u16string& text) {
 }
 
 std::optional<bool> Boolean(const std::u16string& text) {
-  std::u16string lower = Trim(text);
-  for (char16_t& c : lower)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  const std::u16string lower = AsciiLower(Trim(text));
   if (lower == u"true") return true;
   if (lower == u"false") return false;
   if (std::optional<int> n = Integer(text)) return *n != 0;

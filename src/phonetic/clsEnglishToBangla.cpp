@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "phonetic/BanglaChars.h"
+#include "storage/TextCase.h"
 #include "storage/reg_rw.h"
 #include "suggest/PostcorrectionEx.h"
 
@@ -11,8 +12,6 @@ namespace quilo {
 bool LiteralPeriodPending = false;
 
 namespace {
-
-char16_t LowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; }
 
 bool IsAsciiLetterOrDigit(char16_t c) {
   return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
@@ -79,7 +78,7 @@ std::u16string TEnglishToBangla::CorrectCase(std::u16string_view inputT) {
     if (kKept.find(c) != std::u16string_view::npos || (c == u'J' && IsTrue(Settings().charwithdot)))
       out += c;
     else
-      out += LowerAscii(c);
+      out += AsciiLower(c);
   }
   return out;
 }
@@ -113,12 +112,12 @@ TPunctuationSplit TEnglishToBangla::SplitPunctuation(std::u16string_view s) {
 }
 
 bool TEnglishToBangla::Vowel(std::u16string_view T) {
-  return !T.empty() && std::u16string_view(u"aeiou").find(LowerAscii(T[0])) != std::u16string_view::npos;
+  return !T.empty() && std::u16string_view(u"aeiou").find(AsciiLower(T[0])) != std::u16string_view::npos;
 }
 
 bool TEnglishToBangla::Consonent(std::u16string_view T) {
   if (T.empty()) return false;
-  const char16_t c = LowerAscii(T[0]);
+  const char16_t c = AsciiLower(T[0]);
   return c >= u'b' && c <= u'z' && c != u'e' && c != u'i' && c != u'o' && c != u'u';
 }
 

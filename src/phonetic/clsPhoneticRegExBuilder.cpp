@@ -5,6 +5,7 @@
 #include "phonetic/BanglaChars.h"
 #include "phonetic/Phonetic_RegExp_Constants.h"
 #include "phonetic/clsEnglishToBangla.h"
+#include "storage/TextCase.h"
 
 namespace quilo {
 namespace {
@@ -87,11 +88,7 @@ std::u16string TEnglishToRegEx::Convert(std::u16string_view EnglishT) {
 }
 
 std::u16string TEnglishToRegEx::CorrectCase(std::u16string_view inputT) {
-  std::u16string out(inputT);
-  for (char16_t& c : out) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  }
-  return out;
+  return AsciiLower(inputT);
 }
 
 std::u16string TEnglishToRegEx::EscapeSpecialCharacters(std::u16string_view inputT) {

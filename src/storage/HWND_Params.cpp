@@ -1,21 +1,11 @@
 #include "storage/HWND_Params.h"
 
 #include "platform/Os.h"
+#include "storage/TextCase.h"
 
 namespace quilo {
 
 using platform::Os;
-
-namespace {
-
-std::u16string Lower(std::u16string_view text) {
-  std::u16string result(text);
-  for (auto& c : result)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return result;
-}
-
-}  // namespace
 
 std::u16string WindowClassOf(Hwnd window) { return Os().GetClassNameW(window); }
 
@@ -29,10 +19,10 @@ void MakeNoActivate(Hwnd window) { Os().MakeNoActivate(window); }
 void MakeTopMost(Hwnd window) { Os().MakeTopMost(window); }
 
 ui::TForm* FindForm(std::u16string_view name) {
-  const auto wanted = Lower(name);
+  const auto wanted = AsciiLower(name);
   const auto& forms = ui::ScreenForms();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-    if (Lower((*it)->Name()) == wanted) return *it;
+    if (AsciiLower((*it)->Name()) == wanted) return *it;
   return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Os.h"
 #include "shell/GUIBar.h"
 #include "storage/HWND_Params.h"
+#include "storage/TextCase.h"
 #include "storage/reg_rw.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"
@@ -33,9 +34,8 @@ bool IsStripped(char16_t c) {
          (c >= u'{' && c <= u'~') || c == u'\u09F3' || c == u'\u0964';
 }
 
-std::u16string LowerTrimmed(std::u16string s) {
-  for (auto& c : s)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+std::u16string LowerTrimmed(std::u16string_view text) {
+  std::u16string s = AsciiLower(text);
   const auto blank = [](char16_t c) { return c <= u' '; };
   s.erase(s.begin(), std::find_if_not(s.begin(), s.end(), blank));
   s.erase(std::find_if_not(s.rbegin(), s.rend(), blank).base(), s.end());

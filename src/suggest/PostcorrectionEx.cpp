@@ -8,12 +8,11 @@
 #include "platform/Os.h"
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
+#include "storage/TextCase.h"
 #include "storage/Utf16.h"
 
 namespace quilo {
 namespace {
-
-char16_t FoldAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; }
 
 // Lines end in LF, CR LF or CR; a final line break does not start another line.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
@@ -137,7 +136,7 @@ constexpr std::u16string_view UserFileName = u"harborLanternGlow.dat";
 
 bool CaseInsensitiveLess::operator()(std::u16string_view a, std::u16string_view b) const {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char16_t x, char16_t y) { return FoldAscii(x) < FoldAscii(y); });
+                                      [](char16_t x, char16_t y) { return AsciiLower(x) < AsciiLower(y); });
 }
 
 TCaseInsensitiveDictionary& PostCorrectionList() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "storage/TextCase.h"
 #include "suggest/Levenshtein.h"
 #include "suggest/RegexMatcher.h"
 #include "suggest/WordDatabase.h"
@@ -22,13 +23,6 @@ bool IsVowelOrSign(char16_t c) {
 bool IsVowelSign(char16_t c) {
   return (c >= u'\u09BE' && c <= u'\u09C4') || c == u'\u09C7' || c == u'\u09C8' || c == u'\u09CC' ||
          c == u'\u09E2' || c == u'\u09E3';
-}
-
-char16_t AsciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
-
-std::u16string AsciiLower(std::u16string s) {
-  for (auto& c : s) c = AsciiLower(c);
-  return s;
 }
 
 // Stem + Bangla suffix, with the joins that keep the word well formed.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/sim/SimDesktop.h"
+#include "storage/TextCase.h"
 #include "storage/Utf16.h"
 
 namespace quilo::sim {
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::u16string_view AppData = u"C:\\ProgramData";
-
-std::u16string Lower(std::u16string_view text) {
-  std::u16string result(text);
-  for (auto& c : result)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return result;
-}
 
 // Each part is matched against the folder's entries ignoring case; unmatched parts stay as written.
 std::string Resolve(const std::string& root, std::u16string_view relative) {
@@ -38,7 +32,7 @@ std::string Resolve(const std::string& root, std::u16string_view relative) {
     std::error_code ec;
     if (!fs::exists(path / chosen, ec) && fs::is_directory(path, ec)) {
       for (const auto& entry : fs::directory_iterator(path, ec))
-        if (Lower(FromUtf8(entry.path().filename().string())) == Lower(part)) {
+        if (AsciiLower(FromUtf8(entry.path().filename().string())) == AsciiLower(part)) {
           chosen = entry.path().filename().string();
           break;
         }
@@ -56,7 +50,7 @@ bool Matches(std::u16string_view pattern, std::u16string_view name) {
     return false;
   }
   if (name.empty()) return false;
-  if (pattern[0] != u'?' && Lower(pattern.substr(0, 1)) != Lower(name.substr(0, 1))) return false;
+  if (pattern[0] != u'?' && AsciiLower(pattern.substr(0, 1)) != AsciiLower(name.substr(0, 1))) return false;
   return Matches(pattern.substr(1), name.substr(1));
 }
 
@@ -74,7 +68,7 @@ void SimDesktop::OpenDocument(std::u16string_view file) { openedDocuments_.empla
 
 std::optional<std::string> SimDesktop::HostPath(std::u16string_view path, bool forWriting) const {
   const std::u16string prefix = std::u16string(AppData) + u"\\Quilo";
-  if (dataFolder_.empty() || path.size() < prefix.size() || Lower(path.substr(0, prefix.size())) != Lower(prefix))
+  if (dataFolder_.empty() || path.size() < prefix.size() || AsciiLower(path.substr(0, prefix.size())) != AsciiLower(prefix))
     return std::nullopt;
   const auto rest = path.substr(prefix.size());
   if (!rest.empty() && rest[0] != u'\\') return std::nullopt;
@@ -126,12 +120,12 @@ std::vector<platform::FoundFile> SimDesktop::FindFiles(std::u16string_view mask)
     if (!host || !fs::is_directory(*host, ec)) continue;
     for (const auto& entry : fs::directory_iterator(*host, ec)) {
       const auto name = FromUtf8(entry.path().filename().string());
-      if (Matches(pattern, name) && seen.insert(Lower(name)).second) found.push_back({name, entry.is_directory(ec)});
+      if (Matches(pattern, name) && seen.insert(AsciiLower(name)).second) found.push_back({name, entry.is_directory(ec)});
     }
   }
   // NTFS lists names in order.
   std::sort(found.begin(), found.end(),
-            [](const auto& a, const auto& b) { return Lower(a.name) < Lower(b.name); });
+            [](const auto& a, const auto& b) { return AsciiLower(a.name) < AsciiLower(b.name); });
   return found;
 }
 

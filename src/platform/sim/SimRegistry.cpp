@@ -1,41 +1,31 @@
 // The simulated per-user registry: keys and value names ignore case, as Windows does.
 #include "platform/sim/SimDesktop.h"
+#include "storage/TextCase.h"
 
 namespace quilo::sim {
 
-namespace {
-
-std::u16string Lower(std::u16string_view text) {
-  std::u16string result(text);
-  for (auto& c : result)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return result;
-}
-
-}  // namespace
-
 SimDesktop::RegValues* SimDesktop::FindKey(std::u16string_view path) {
-  auto it = registry_.find(Lower(path));
+  auto it = registry_.find(AsciiLower(path));
   return it == registry_.end() ? nullptr : &it->second;
 }
 
 const SimDesktop::RegValues* SimDesktop::FindKey(std::u16string_view path) const {
-  auto it = registry_.find(Lower(path));
+  auto it = registry_.find(AsciiLower(path));
   return it == registry_.end() ? nullptr : &it->second;
 }
 
 void SimDesktop::SetRegString(std::u16string_view path, std::u16string_view name, std::u16string_view value) {
-  registry_[Lower(path)][Lower(name)] = RegValue{std::u16string(value)};
+  registry_[AsciiLower(path)][AsciiLower(name)] = RegValue{std::u16string(value)};
 }
 
 void SimDesktop::SetRegInteger(std::u16string_view path, std::u16string_view name, DWORD value) {
-  registry_[Lower(path)][Lower(name)] = RegValue{value};
+  registry_[AsciiLower(path)][AsciiLower(name)] = RegValue{value};
 }
 
 std::optional<std::u16string> SimDesktop::RegString(std::u16string_view path, std::u16string_view name) const {
   const RegValues* key = FindKey(path);
   if (key == nullptr) return std::nullopt;
-  auto it = key->find(Lower(name));
+  auto it = key->find(AsciiLower(name));
   if (it == key->end() || !std::holds_alternative<std::u16string>(it->second.data)) return std::nullopt;
   return std::get<std::u16string>(it->second.data);
 }
@@ -43,24 +33,24 @@ std::optional<std::u16string> SimDesktop::RegString(std::u16string_view path, st
 std::optional<DWORD> SimDesktop::RegInteger(std::u16string_view path, std::u16string_view name) const {
   const RegValues* key = FindKey(path);
   if (key == nullptr) return std::nullopt;
-  auto it = key->find(Lower(name));
+  auto it = key->find(AsciiLower(name));
   if (it == key->end() || !std::holds_alternative<DWORD>(it->second.data)) return std::nullopt;
   return std::get<DWORD>(it->second.data);
 }
 
 bool SimDesktop::RegValueExists(std::u16string_view path, std::u16string_view name) const {
   const RegValues* key = FindKey(path);
-  return key != nullptr && key->contains(Lower(name));
+  return key != nullptr && key->contains(AsciiLower(name));
 }
 
 bool SimDesktop::RegKeyExists(std::u16string_view path) const { return FindKey(path) != nullptr; }
 
-void SimDesktop::DeleteRegKey(std::u16string_view path) { registry_.erase(Lower(path)); }
+void SimDesktop::DeleteRegKey(std::u16string_view path) { registry_.erase(AsciiLower(path)); }
 
-void SimDesktop::FailRegKey(std::u16string_view path) { failingKeys_.insert(Lower(path)); }
+void SimDesktop::FailRegKey(std::u16string_view path) { failingKeys_.insert(AsciiLower(path)); }
 
 platform::RegKey SimDesktop::OpenKey(std::u16string_view path, bool create) {
-  const auto lower = Lower(path);
+  const auto lower = AsciiLower(path);
   if (failingKeys_.contains(lower)) return 0;
   if (!registry_.contains(lower)) {
     if (!create) return 0;
@@ -101,7 +91,7 @@ bool SimDesktop::WriteInteger(platform::RegKey key, std::u16string_view name, DW
 bool SimDesktop::DeleteValue(platform::RegKey key, std::u16string_view name) {
   auto it = openKeys_.find(key);
   if (it == openKeys_.end()) return false;
-  return registry_[it->second].erase(Lower(name)) > 0;
+  return registry_[it->second].erase(AsciiLower(name)) > 0;
 }
 
 }  // namespace quilo::sim
