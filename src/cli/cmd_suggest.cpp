@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/DataOptions.h"
 #include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimSession.h"
 #include "storage/Utf16.h"
@@ -21,26 +22,17 @@ namespace fs = std::filesystem;
 constexpr int TerminatedExit = 3;
 constexpr const char* Usage = "suggest [--set NAME=VALUE]... [--data DIR] WORD";
 
-struct Options {
-  std::string data = QUILO_DEFAULT_DATA_DIR;
-  std::vector<std::pair<std::string, std::string>> settings;
+struct Options : cli::DataOptions {
   std::string word;
 };
 
 bool Parse(const cli::Args& args, Options& options) {
   bool haveWord = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--data" && hasValue) {
-      options.data = args[++i];
-    } else if (arg == "--set" && hasValue) {
-      const std::string& pair = args[++i];
-      const auto eq = pair.find('=');
-      if (eq == std::string::npos) return false;
-      options.settings.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+    if (const auto taken = options.Take(args, i); taken != cli::DataOptions::Taken::No) {
+      if (taken == cli::DataOptions::Taken::Malformed) return false;
     } else if (!haveWord) {
-      options.word = arg;
+      options.word = args[i];
       haveWord = true;
     } else {
       return false;
@@ -84,8 +76,7 @@ int RunSuggest(const cli::Args& args) {
   {
     sim::SimSession session(options.data, scratch.string());
     session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
-    for (const auto& [name, value] : options.settings)
-      session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
+    options.WriteSettings(session.desktop);
     session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
       std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
     };

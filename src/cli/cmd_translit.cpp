@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/DataOptions.h"
 #include "phonetic/clsEnglishToBangla.h"
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
@@ -13,15 +14,14 @@
 namespace {
 
 using quilo::cli::Args;
+using quilo::cli::DataOptions;
 
 constexpr const char* Usage = "translit [--autocorrect] [--data DIR] [--set NAME=VALUE]... WORD...";
 
 // Only the settings the transliteration reads.
-bool SetSetting(const std::string& assignment) {
-  const auto eq = assignment.find('=');
-  if (eq == std::string::npos) return false;
-  const std::string name = assignment.substr(0, eq);
-  const std::u16string value = quilo::FromUtf8(assignment.substr(eq + 1));
+bool SetSetting(const std::pair<std::string, std::string>& setting) {
+  const auto& [name, text] = setting;
+  const std::u16string value = quilo::FromUtf8(text);
   if (name == "dot") quilo::Settings().dot = value;
   else if (name == "charwithdot") quilo::Settings().charwithdot = value;
   else return false;
@@ -44,24 +44,21 @@ int Run(const Args& args) {
   quilo::Settings().dot = u"true";
   quilo::Settings().charwithdot = u"false";
   bool autoCorrect = false;
-  std::string dataDir = QUILO_DEFAULT_DATA_DIR;
+  DataOptions options;
   Args words;
   for (size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
+    const std::size_t settingsBefore = options.settings.size();
     if (args[i] == "--autocorrect") {
       autoCorrect = true;
-    } else if (args[i] == "--data" && hasValue) {
-      dataDir = args[++i];
-    } else if (args[i] == "--set" && hasValue) {
-      if (!SetSetting(args[++i])) {
-        std::fprintf(stderr, "quilo-cli translit: unknown setting '%s' (dot, charwithdot)\n", args[i].c_str());
-        return 2;
-      }
-    } else {
+    } else if (const auto taken = options.Take(args, i); taken == DataOptions::Taken::No) {
       words.push_back(args[i]);
+    } else if (taken == DataOptions::Taken::Malformed ||
+               (options.settings.size() > settingsBefore && !SetSetting(options.settings.back()))) {
+      std::fprintf(stderr, "quilo-cli translit: unknown setting '%s' (dot, charwithdot)\n", args[i].c_str());
+      return 2;
     }
   }
-  if (autoCorrect && !LoadLists(dataDir)) return 1;
+  if (autoCorrect && !LoadLists(options.data)) return 1;
 
   quilo::TEnglishToBangla converter;
   converter.SetAutoCorrectEnabled(autoCorrect);

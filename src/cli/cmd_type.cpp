@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "cli/Command.h"
+#include "cli/DataOptions.h"
 #include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimSession.h"
 #include "storage/Utf16.h"
-#include "storage/reg_rw.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -88,9 +88,7 @@ void TraceSendInput(const std::vector<INPUT>& events) {
   }
 }
 
-struct Options {
-  std::string data = QUILO_DEFAULT_DATA_DIR;
-  std::vector<std::pair<std::string, std::string>> settings;
+struct Options : cli::DataOptions {
   bool trace = false;
   std::string keys;
 };
@@ -99,18 +97,12 @@ bool Parse(const cli::Args& args, Options& options) {
   bool haveKeys = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
     if (arg == "--trace") {
       options.trace = true;
-    } else if (arg == "--layout" && hasValue) {
+    } else if (arg == "--layout" && i + 1 < args.size()) {
       options.settings.emplace_back("keyboardlayout", args[++i]);
-    } else if (arg == "--data" && hasValue) {
-      options.data = args[++i];
-    } else if (arg == "--set" && hasValue) {
-      const std::string& pair = args[++i];
-      const auto eq = pair.find('=');
-      if (eq == std::string::npos) return false;
-      options.settings.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+    } else if (const auto taken = options.Take(args, i); taken != cli::DataOptions::Taken::No) {
+      if (taken == cli::DataOptions::Taken::Malformed) return false;
     } else if (!haveKeys) {
       options.keys = arg;
       haveKeys = true;
@@ -148,8 +140,7 @@ int RunType(const cli::Args& args) {
   } removeScratch{scratch};
 
   sim::SimSession session(options.data, scratch.string());
-  for (const auto& [name, value] : options.settings)
-    session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
+  options.WriteSettings(session.desktop);
   session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
     std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
   };
