@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "phonetic/clsPhoneticRegExBuilder.h"
-#include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
 #include "storage/Utf16.h"
+#include "GeneratedDictionary.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"
 
@@ -37,16 +37,8 @@ std::vector<std::vector<std::string>> ReadRows(const std::string& path) {
   return rows;
 }
 
-class SuffixTableTest : public ::testing::Test {
+class SuffixTableTest : public testing::GeneratedDictionarySuite {
  protected:
-  static void SetUpTestSuite() {
-    UnloadWordDatabase();
-    sim::SimDesktop desktop;
-    desktop.SetDataFolder(QUILO_DATA_DIR);
-    LoadWordDatabase(GetDataFolder(), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
-  }
-  static void TearDownTestSuite() { UnloadWordDatabase(); }
-
   // The suffix forms of Typed when the suffix table holds only the row English -> Bangla, with the
   // cache filled as typing Typed letter by letter fills it.
   static TWordList SuffixFormsWithOnlyRow(const std::u16string& Typed, const std::u16string& English,

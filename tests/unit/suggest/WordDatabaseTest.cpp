@@ -15,6 +15,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
 #include "storage/Utf16.h"
+#include "GeneratedDictionary.h"
 
 namespace quilo {
 namespace {
@@ -146,16 +147,7 @@ TEST(WordTablesTest, NamesAndInitialsFindTheirTable) {
 }
 
 // The dictionary the build generates from the hunspell list and data/suffixes.tsv.
-class GeneratedDictionaryTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    UnloadWordDatabase();
-    sim::SimDesktop desktop;
-    desktop.SetDataFolder(QUILO_DATA_DIR);
-    LoadWordDatabase(GetDataFolder(), [](const std::u16string& text) { FAIL() << ToUtf8(text); });
-  }
-  static void TearDownTestSuite() { UnloadWordDatabase(); }
-};
+class GeneratedDictionaryTest : public testing::GeneratedDictionarySuite {};
 
 TEST_F(GeneratedDictionaryTest, EveryWordSitsInTheTableOfItsInitialInFileOrder) {
   size_t total = 0;
