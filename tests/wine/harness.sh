@@ -20,26 +20,18 @@ wait_for() {
   done
 }
 
-free_display() {
-  local n
-  for n in $(seq 90 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then echo "$n"; return; fi
-  done
-  return 1
-}
-
 # Starts Xvfb on a free display unless USE_DISPLAY is set (then that display is used).
 wine_display_start() {
   if [ -n "${USE_DISPLAY:-}" ]; then
     export DISPLAY=$USE_DISPLAY
     return
   fi
-  local n
-  n=$(free_display)
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$QUILO_WORK/xvfb.log" 2>&1 &
+  # Xvfb picks the free display itself and writes its number to fd 3.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$QUILO_WORK/display" >"$QUILO_WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":$n"
-  wait_for "$WINE_TIMEOUT" xdotool getmouselocation || { echo "Xvfb did not start" >&2; return 1; }
+  wait_for "$WINE_TIMEOUT" test -s "$QUILO_WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(cat "$QUILO_WORK/display")"
+  wait_for "$WINE_TIMEOUT" xdotool getmouselocation || { echo "Xvfb does not answer" >&2; return 1; }
   setxkbmap -layout us
 }
 
