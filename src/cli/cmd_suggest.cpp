@@ -1,12 +1,11 @@
 // quilo-cli suggest: types a word with the phonetic layout in Bangla mode on the simulated
 // desktop and prints the candidate list, the selected candidate marked "* ".
 #include <cstdio>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "cli/Command.h"
 #include "cli/DataOptions.h"
+#include "cli/ScratchFolder.h"
 #include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimSession.h"
 #include "storage/Utf16.h"
@@ -17,7 +16,6 @@
 namespace {
 
 using namespace quilo;
-namespace fs = std::filesystem;
 
 constexpr int TerminatedExit = 3;
 constexpr const char* Usage = "suggest [--set NAME=VALUE]... [--data DIR] WORD";
@@ -69,29 +67,24 @@ int RunSuggest(const cli::Args& args) {
     return 2;
   }
 
-  // A query leaves the data folder as it was: what the program writes at exit goes elsewhere.
-  const fs::path scratch = fs::temp_directory_path() / ("quilo-suggest-" + std::to_string(std::random_device{}()));
-  fs::create_directories(scratch);
+  const cli::ScratchFolder scratch;
+  sim::SimSession session(options.data, scratch.Path());
+  session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
+  options.WriteSettings(session.desktop);
+  session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
+    std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
+  };
   int result = 0;
-  {
-    sim::SimSession session(options.data, scratch.string());
-    session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
-    options.WriteSettings(session.desktop);
-    session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
-      std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
-    };
-    if (session.Start() != StartResult::Running || ui::Application().Terminated()) {
-      result = TerminatedExit;
-    } else {
-      session.Type(keys);
-      const auto& list = AutoCompEx->DataOut;
-      for (std::size_t i = 0; i < list.Items.size(); ++i)
-        std::printf("%s%s\n", static_cast<int>(i) == list.ItemIndex ? "* " : "  ", OneLine(list.Items[i]).c_str());
-      if (ui::Application().Terminated()) result = TerminatedExit;
-    }
-    session.Exit();
+  if (session.Start() != StartResult::Running || ui::Application().Terminated()) {
+    result = TerminatedExit;
+  } else {
+    session.Type(keys);
+    const auto& list = AutoCompEx->DataOut;
+    for (std::size_t i = 0; i < list.Items.size(); ++i)
+      std::printf("%s%s\n", static_cast<int>(i) == list.ItemIndex ? "* " : "  ", OneLine(list.Items[i]).c_str());
+    if (ui::Application().Terminated()) result = TerminatedExit;
   }
-  fs::remove_all(scratch);
+  session.Exit();
   return result;
 }
 

@@ -1,13 +1,11 @@
 // quilo-cli type: the whole system, started headless on the simulated desktop, types KEYS into
 // an empty edit field and prints what the field holds after the exit sequence.
 #include <cstdio>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "cli/Command.h"
 #include "cli/DataOptions.h"
+#include "cli/ScratchFolder.h"
 #include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimSession.h"
 #include "storage/Utf16.h"
@@ -127,19 +125,8 @@ int RunType(const cli::Args& args) {
     return 2;
   }
 
-  // DIR is only read: what the program writes to its data folder goes to a folder thrown away after.
-  namespace fs = std::filesystem;
-  const fs::path scratch = fs::temp_directory_path() / ("quilo-cli-" + std::to_string(::getpid()));
-  fs::create_directories(scratch);
-  struct RemoveScratch {
-    fs::path path;
-    ~RemoveScratch() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-  } removeScratch{scratch};
-
-  sim::SimSession session(options.data, scratch.string());
+  const cli::ScratchFolder scratch;
+  sim::SimSession session(options.data, scratch.Path());
   options.WriteSettings(session.desktop);
   session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
     std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());

@@ -10,6 +10,9 @@
 
 namespace quilo::platform {
 
+// What a library will do with a file it opens itself.
+enum class FileAccess { Read, Write };
+
 struct FoundFile {
   std::u16string name;  // without folder
   bool directory = false;
@@ -33,7 +36,7 @@ class Shell {
   virtual std::optional<std::string> ReadFile(std::u16string_view path) = 0;
   virtual bool WriteFile(std::u16string_view path, std::string_view bytes) = 0;
   // The path as the host's C library opens it (UTF-8), for libraries that open files themselves.
-  virtual std::string NativePath(std::u16string_view path) = 0;
+  virtual std::string NativePath(std::u16string_view path, FileAccess access) = 0;
 };
 
 }  // namespace quilo::platform

@@ -218,7 +218,8 @@ std::vector<uint8_t> UserPostCorrectionsText(const TDictionary& entries) {
 void SaveUserPostCorrections(std::u16string_view dataFolder) {
   if (UserFileUnreadable) return;
   const TContainerFormat format = ContainerFormat(TContainerKind::PostCorrections);
-  const std::string file = platform::Os().NativePath(std::u16string(dataFolder) + std::u16string(UserFileName));
+  const std::string file = platform::Os().NativePath(std::u16string(dataFolder) + std::u16string(UserFileName),
+                                                    platform::FileAccess::Write);
   try {
     // A temporary file and a rename: an interrupted save never leaves half a file.
     SaveContainerFile(std::filesystem::path(std::u8string(file.begin(), file.end())),

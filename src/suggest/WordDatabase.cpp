@@ -51,7 +51,7 @@ bool LoadSuffix(sqlite3* db) {
 // SQLite opens any file lazily; reading the schema is what tells a database from a damaged file.
 sqlite3* OpenDatabase(const std::u16string& file) {
   sqlite3* db = nullptr;
-  const bool ok = sqlite3_open_v2(platform::Os().NativePath(file).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+  const bool ok = sqlite3_open_v2(platform::Os().NativePath(file, platform::FileAccess::Read).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
                       SQLITE_OK &&
                   sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (!ok) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # quilo-cli suggest: the candidate list of a typed word, the selected one marked, and a data
-# folder that is only read.
+# folder that is only read, even when it holds a learned-word file.
 # Usage: suggest_test.sh QUILO_CLI DATA_DIR
 set -uo pipefail
 cli="$1"
@@ -27,6 +27,17 @@ echo "$out" | grep -qx '\* শুন্দর' || fail "pmode=character does not
 
 after="$(cd "$work/data" && find . -type f -exec md5sum {} + | sort)"
 [ "$before" = "$after" ] || fail "the data folder changed"
+
+# A learned-word file in the data folder is read, and neither command writes it.
+printf '\xff\xfe' >"$work/user.txt"
+printf '//PostCorrections after typing\r\nami আমই\r\n' | iconv -f UTF-8 -t UTF-16LE >>"$work/user.txt"
+"$cli" pack --kind user "$work/user.txt" "$work/data/harborLanternGlow.dat" || fail "pack of the user file"
+stamps() { (cd "$work/data" && find . -type f -printf '%P %s %T@\n' | sort); }
+before="$(stamps)"
+"$cli" type --layout 'Quilo Phonetic' --data "$work/data" '{F10}ami{DOWN}{SPACE}tumi{DOWN}{SPACE}' >/dev/null || fail "type with a user file"
+out="$("$cli" suggest --data "$work/data" ami)" || fail "suggest with a user file"
+echo "$out" | grep -qx '\* আমই' || fail "the learned word is not selected: $out"
+[ "$before" = "$(stamps)" ] || fail "a command wrote to the data folder"
 
 mkdir "$work/empty"
 "$cli" suggest --data "$work/empty" ami >/dev/null 2>"$work/err"; rc=$?

@@ -76,6 +76,42 @@ TEST(LearnedWords, AnUnreadableFileIsKeptAsItWas) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "PCR0 damaged");
 }
 
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// With an overlay the data folder is only read: a learned-word file there is used, and the
+// choices learned since are saved in the overlay.
+TEST(LearnedWords, AFileInAReadOnlyDataFolderIsReadAndLeftAsItWas) {
+  const fs::path root = testing::FreshFolder();
+  const fs::path learned = root / "learned", data = root / "data", overlay = root / "overlay";
+  for (const auto& folder : {learned, data, overlay}) fs::create_directories(folder);
+  std::u16string chosen;
+  {
+    SimSession session(QUILO_DATA_DIR, learned.string());
+    StartTyping(session);
+    session.Type("ami{DOWN}");
+    chosen = session.Text();
+    session.Type("{SPACE}");
+    session.Exit();
+  }
+  for (const auto& entry : fs::directory_iterator(QUILO_DATA_DIR))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), data / entry.path().filename());
+  fs::copy_file(learned / "harborLanternGlow.dat", data / "harborLanternGlow.dat");
+  const std::string before = FileBytes(data / "harborLanternGlow.dat");
+
+  SimSession session(data.string(), overlay.string());
+  StartTyping(session);
+  session.Type("ami");
+  EXPECT_EQ(ToUtf8(session.Text()), ToUtf8(chosen));
+  session.Type("{SPACE}tumi{DOWN}{SPACE}");
+  session.Exit();
+  EXPECT_EQ(FileBytes(data / "harborLanternGlow.dat"), before);
+  ASSERT_TRUE(fs::exists(overlay / "harborLanternGlow.dat"));
+  EXPECT_NE(FileBytes(overlay / "harborLanternGlow.dat"), before);
+}
+
 TEST(Meanings, SlashWordOffersItsMeaningWithoutTypingIt) {
   SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   StartTyping(session);

@@ -146,7 +146,7 @@ class SimDesktop : public platform::OsServices {
   std::vector<platform::FoundFile> FindFiles(std::u16string_view mask) override;
   std::optional<std::string> ReadFile(std::u16string_view path) override;
   bool WriteFile(std::u16string_view path, std::string_view bytes) override;
-  std::string NativePath(std::u16string_view path) override;
+  std::string NativePath(std::u16string_view path, platform::FileAccess access) override;
 
   // --- Process ---
   platform::MutexResult CreateMutexW(bool initialOwner, std::u16string_view name) override;

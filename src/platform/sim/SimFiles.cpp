@@ -80,9 +80,10 @@ std::optional<std::string> SimDesktop::HostPath(std::u16string_view path, bool f
   return Resolve(dataFolder_, rest);
 }
 
-// With an overlay, a file the data folder lacks is created in the overlay.
-std::string SimDesktop::NativePath(std::u16string_view path) {
-  auto host = HostPath(path);
+// With an overlay, a file written, or read but missing from the data folder, is the overlay's:
+// the data folder is only read.
+std::string SimDesktop::NativePath(std::u16string_view path, platform::FileAccess access) {
+  auto host = HostPath(path, access == platform::FileAccess::Write);
   std::error_code ec;
   if (host && !overlay_.empty() && !fs::exists(*host, ec)) host = HostPath(path, true);
   return host.value_or("/nonexistent/" + ToUtf8(path));

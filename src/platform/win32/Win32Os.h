@@ -34,7 +34,7 @@ class Win32Os : public OsServices {
   std::vector<FoundFile> FindFiles(std::u16string_view mask) override;
   std::optional<std::string> ReadFile(std::u16string_view path) override;
   bool WriteFile(std::u16string_view path, std::string_view bytes) override;
-  std::string NativePath(std::u16string_view path) override;
+  std::string NativePath(std::u16string_view path, FileAccess access) override;
 
   // Process
   MutexResult CreateMutexW(bool initialOwner, std::u16string_view name) override;
