@@ -5,11 +5,9 @@
 
 #include "cli/Command.h"
 #include "cli/DataOptions.h"
-#include "cli/ScratchFolder.h"
+#include "cli/HeadlessProgram.h"
 #include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
-#include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 #include "ui/Widgets.h"
 
@@ -17,7 +15,6 @@ namespace {
 
 using namespace quilo;
 
-constexpr int TerminatedExit = 3;
 constexpr const char* Usage = "suggest [--set NAME=VALUE]... [--data DIR] WORD";
 
 struct Options : cli::DataOptions {
@@ -46,12 +43,6 @@ std::string WordKeys(const std::string& word) {
   return keys;
 }
 
-std::string OneLine(std::u16string_view text) {
-  std::string out;
-  for (char c : ToUtf8(text)) out += (c == '\n' || c == '\r') ? ' ' : c;
-  return out;
-}
-
 int RunSuggest(const cli::Args& args) {
   Options options;
   if (!Parse(args, options)) {
@@ -67,22 +58,17 @@ int RunSuggest(const cli::Args& args) {
     return 2;
   }
 
-  const cli::ScratchFolder scratch;
-  sim::SimSession session(options.data, scratch.Path());
-  session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
-  options.WriteSettings(session.desktop);
-  session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
-    std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
-  };
+  cli::HeadlessProgram program(options, u"Quilo Phonetic");
+  sim::SimSession& session = program.Session();
   int result = 0;
   if (session.Start() != StartResult::Running || ui::Application().Terminated()) {
-    result = TerminatedExit;
+    result = cli::TerminatedExit;
   } else {
     session.Type(keys);
     const auto& list = AutoCompEx->DataOut;
     for (std::size_t i = 0; i < list.Items.size(); ++i)
-      std::printf("%s%s\n", static_cast<int>(i) == list.ItemIndex ? "* " : "  ", OneLine(list.Items[i]).c_str());
-    if (ui::Application().Terminated()) result = TerminatedExit;
+      std::printf("%s%s\n", static_cast<int>(i) == list.ItemIndex ? "* " : "  ", cli::OneLine(list.Items[i]).c_str());
+    if (ui::Application().Terminated()) result = cli::TerminatedExit;
   }
   session.Exit();
   return result;

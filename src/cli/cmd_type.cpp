@@ -5,7 +5,7 @@
 
 #include "cli/Command.h"
 #include "cli/DataOptions.h"
-#include "cli/ScratchFolder.h"
+#include "cli/HeadlessProgram.h"
 #include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimSession.h"
 #include "storage/Utf16.h"
@@ -14,8 +14,6 @@
 namespace {
 
 using namespace quilo;
-
-constexpr int TerminatedExit = 3;
 
 std::string Hex(unsigned value) {
   char text[16];
@@ -31,16 +29,6 @@ const char* MessageName(UINT message) {
     case WM_SYSKEYUP: return "WM_SYSKEYUP";
     default: return "?";
   }
-}
-
-std::string OneLine(std::u16string_view text) {
-  std::string out;
-  for (char c : ToUtf8(text)) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
-  }
-  return out;
 }
 
 std::string KeyName(unsigned vk) {
@@ -125,12 +113,8 @@ int RunType(const cli::Args& args) {
     return 2;
   }
 
-  const cli::ScratchFolder scratch;
-  sim::SimSession session(options.data, scratch.Path());
-  options.WriteSettings(session.desktop);
-  session.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
-    std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
-  };
+  cli::HeadlessProgram program(options);
+  sim::SimSession& session = program.Session();
   if (options.trace) {
     session.desktop.onHookCall = TraceHookCall;
     session.desktop.onSendInput = TraceSendInput;
@@ -150,7 +134,7 @@ int RunType(const cli::Args& args) {
   const std::u16string text = session.Text();
   session.Exit();
   std::printf("%s\n", ToUtf8(text).c_str());
-  return terminated ? TerminatedExit : 0;
+  return terminated ? cli::TerminatedExit : 0;
 }
 
 cli::CommandRegistration reg{"type", "type [--layout NAME] [--set NAME=VALUE]... [--data DIR] [--trace] KEYS", RunType};

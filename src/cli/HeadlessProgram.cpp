@@ -1,0 +1,29 @@
+#include "cli/HeadlessProgram.h"
+
+#include <cstdio>
+
+#include "storage/Utf16.h"
+#include "storage/reg_rw.h"
+
+namespace quilo::cli {
+
+HeadlessProgram::HeadlessProgram(const DataOptions& options, std::u16string_view layout)
+    : session_(options.data, scratch_.Path()) {
+  if (!layout.empty()) session_.desktop.SetRegString(SettingsKey, u"keyboardlayout", layout);
+  options.WriteSettings(session_.desktop);
+  session_.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
+    std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
+  };
+}
+
+std::string OneLine(std::u16string_view text) {
+  std::string out;
+  for (char c : ToUtf8(text)) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace quilo::cli
