@@ -40,6 +40,16 @@ void TapKey(int vk) {
   SendKeyUp(vk);
 }
 
+void TapCaretKey(int vk) {
+  const bool leftShift = IsLeftShiftDown();
+  const bool rightShift = IsRightShiftDown();
+  if (leftShift) SendKeyUp(VK_LSHIFT);
+  if (rightShift) SendKeyUp(VK_RSHIFT);
+  TapKey(vk);
+  if (leftShift) SendKeyDown(VK_LSHIFT);
+  if (rightShift) SendKeyDown(VK_RSHIFT);
+}
+
 void SendUnicodeChar(char16_t unit) {
   const std::array<INPUT, 2> events{KeyEvent(0, unit, KEYEVENTF_UNICODE),
                                     KeyEvent(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)};

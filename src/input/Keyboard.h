@@ -8,6 +8,10 @@ namespace quilo {
 void SendKeyDown(int vk);
 void SendKeyUp(int vk);
 void TapKey(int vk);
+// Taps a caret key (an arrow) with the held Shift keys released around it: with Shift down the
+// application would extend a selection instead of moving the caret, and the next text typed
+// would replace the selected character.
+void TapCaretKey(int vk);
 void SendUnicodeChar(char16_t unit);
 // One unit per call, so that SuppressOutput can stop the text between units.
 void SendUnicodeText(std::u16string_view text);

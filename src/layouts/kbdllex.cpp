@@ -199,7 +199,7 @@ bool KeyBoardLL::TypeWithOptions(const std::u16string& KN, Column column, bool& 
     // Typed in front of the previous character: step back over it, type, step forward again.
     ReffPatch = T[KN];
     SuppressOutput = true;
-    TapKey(VK_LEFT);
+    TapCaretKey(VK_LEFT);
     const std::u16string text = CandidateText();
     StrL = text.substr(0, text.empty() ? 0 : text.size() - 1);
     StrR = text.substr(StrL.size());
@@ -239,7 +239,7 @@ bool KeyBoardLL::TypeWithOptions(const std::u16string& KN, Column column, bool& 
 
   if (isLeft && Flagleft) {
     SuppressOutput = true;
-    TapKey(VK_RIGHT);
+    TapCaretKey(VK_RIGHT);
     SetCandidateText(CandidateText() + StrR);
     SuppressOutput = false;
     Flagleft = false;

@@ -122,6 +122,19 @@ TEST_F(KeyStateQueries, ShiftedCaseIsShiftOrCapsLockButNotBoth) {
   EXPECT_FALSE(IsShiftDown());
 }
 
+TEST_F(KeyStateQueries, CaretKeysGoWithoutTheHeldShiftKeys) {
+  TapCaretKey(VK_LEFT);
+  EXPECT_EQ(Log(), (Calls{"D25", "U25"}));
+  desktop.ClearLogs();
+  Hold({VK_LSHIFT});
+  TapCaretKey(VK_LEFT);
+  EXPECT_EQ(Log(), (Calls{"UA0", "D25", "U25", "DA0"}));
+  desktop.ClearLogs();
+  Hold({VK_RSHIFT});
+  TapCaretKey(VK_RIGHT);
+  EXPECT_EQ(Log(), (Calls{"UA0", "UA1", "D27", "U27", "DA0", "DA1"}));
+}
+
 TEST_F(KeyStateQueries, QueriesStoreWhatTheyReadInKeyState) {
   Hold({VK_LSHIFT, VK_RCONTROL});
   EXPECT_TRUE(IsShiftDown());
