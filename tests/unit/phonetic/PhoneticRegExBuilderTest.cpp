@@ -151,7 +151,7 @@ TEST(PhoneticRegExBuilder, MatchesTheTransliterationOfTheSameSpelling) {
       u"jhor", u"grishmo", u"borsha", u"shorot", u"hemonto", u"bosonto", u"ajke", u"porshu", u"ratre", u"shundor",
       u"chhoto", u"lomba", u"kalo", u"shada", u"holud", u"shobuj", u"gorom", u"thanda", u"notun", u"purono",
       u"kothin", u"dhonnobad", u"shagotom", u"obhinondon", u"shubho", u"jonmodin", u"utshob", u"shadhinota",
-      u"muktijuddho", u"bijoy", u"dibosh", u"ekushe", u"bhasha", u"shohid", u"jatiyo", u"songit", u"potaka",
+      u"muktijuddho", u"shadhin", u"dibosh", u"ekushe", u"bhasha", u"shohid", u"jatiyo", u"songit", u"potaka",
       u"rashtro", u"prodhanmontri", u"rashtropoti", u"shongshod", u"nirbachon", u"odhikar", u"adalot", u"bichar",
       u"dakat", u"shotti", u"mittha", u"jhogra", u"shanti", u"juddho", u"biggan", u"projukti", u"porikkha",
       u"protishthan", u"poysha", u"dokan", u"kroy", u"bikroy", u"khoti", u"byabsha", u"shilpo", u"krishi",
