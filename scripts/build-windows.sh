@@ -4,7 +4,8 @@
 # The Windows build uses the data files of the Linux build (build/data), so build that first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config wine wine64
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config
+scripts/install-deps.sh --with-recommends wine wine64
 prefixes=$(scripts/build-windows-deps.sh | paste -sd ';')
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DQUILO_DEPS_PREFIXES="$prefixes" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILO_WERROR=ON >/dev/null

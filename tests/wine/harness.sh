@@ -7,7 +7,7 @@
 WINE_TIMEOUT=${WINE_TIMEOUT:-20}
 
 wine_packages() {
-  "$QUILO_ROOT/scripts/install-deps.sh" wine wine64 xvfb xdotool x11-xkb-utils xauth imagemagick
+  "$QUILO_ROOT/scripts/install-deps.sh" --with-recommends wine wine64 xvfb xdotool x11-xkb-utils xauth imagemagick
 }
 
 # Polls the command every 0.2 s until it succeeds or SECONDS pass; fails on time-out.
