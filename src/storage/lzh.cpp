@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -53,11 +55,31 @@ constexpr PositionCode kPosition = MakePositionCode();
 static_assert(kPosition.code[1] == 0x20 && kPosition.code[4] == 0x50 && kPosition.code[12] == 0x90 &&
               kPosition.code[24] == 0xC0 && kPosition.code[48] == 0xF0 && kPosition.code[63] == 0xFF);
 
+// The first position, from 1 to F - 1, where the F-byte strings at a and b differ; F when they
+// agree. Compares eight bytes at a time: the tree search spends most of its time here.
+int FirstDifference(const uint8_t* a, const uint8_t* b) {
+  int i = 1;
+  for (; i + 8 <= F; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) {
+      const uint64_t diff = x ^ y;
+      const int byte = std::endian::native == std::endian::little ? std::countr_zero(diff) / 8 : std::countl_zero(diff) / 8;
+      return i + byte;
+    }
+  }
+  for (; i < F; ++i)
+    if (a[i] != b[i]) return i;
+  return F;
+}
+
 // Adaptive Huffman tree over the 314 codes. Nodes are kept in ascending order of frequency;
 // leaves are marked in son[] by values >= T (son = leaf code + T).
 class HuffmanTree {
  public:
-  HuffmanTree() {
+  // Every code once. Built at compile time: copying the result is much cheaper than the loops.
+  constexpr HuffmanTree() {
     for (int i = 0; i < N_CHAR; ++i) {
       freq_[i] = 1;
       son_[i] = static_cast<int16_t>(i + T);
@@ -82,11 +104,11 @@ class HuffmanTree {
     c = prnt_[c + T];
     do {
       const uint32_t k = ++freq_[c];
-      int l = c + 1;
-      if (k > freq_[l]) {
-        while (k > freq_[++l]) {
-        }
-        --l;
+      if (k > freq_[c + 1]) {
+        // The nodes after c are in ascending order of frequency (the sentinel ends them): the
+        // partner is the last one below k. Searched by halves, since at the start hundreds of
+        // nodes share a frequency.
+        const int l = static_cast<int>(std::lower_bound(freq_.begin() + c + 2, freq_.end(), k) - freq_.begin()) - 1;
         freq_[c] = freq_[l];
         freq_[l] = k;
 
@@ -139,6 +161,8 @@ class HuffmanTree {
   std::array<int16_t, T + N_CHAR> prnt_{};
   std::array<int16_t, T> son_{};
 };
+
+constexpr HuffmanTree kInitialTree;
 
 class BitWriter {
  public:
@@ -214,8 +238,8 @@ class Packer {
   Packer(const TGetBytesProc& get, const TPutBytesProc& put) : get_(get), out_(put) {}
 
   int32_t Run() {
-    for (int i = N + 1; i <= N + 256; ++i) rson_[i] = NIL;
-    for (int i = 0; i < N; ++i) dad_[i] = NIL;
+    std::fill(rson_.begin() + N + 1, rson_.end(), static_cast<int16_t>(NIL));
+    std::fill(dad_.begin(), dad_.begin() + N, static_cast<int16_t>(NIL));
     std::fill(text_buf_.begin(), text_buf_.begin() + kRingStart, ' ');
 
     int s = 0;
@@ -224,7 +248,7 @@ class Packer {
     uint8_t c = 0;
     while (len < F && Next(c)) text_buf_[r + len++] = c;
     int32_t textsize = len;
-    for (int i = 1; i <= F; ++i) InsertNode(r - i);
+    InsertLeadingStrings(r);
     InsertNode(r);
 
     while (len > 0) {
@@ -284,6 +308,29 @@ class Packer {
     out_.Put(6, static_cast<uint32_t>(position & 0x3F));
   }
 
+  // Inserts the F strings that begin in the spaces before r, the nearest first. When the byte at r
+  // is no space, the string at r - k is k spaces and then the input: it differs from each earlier
+  // one at the first byte of the input, always on the same side, so they form one chain, which
+  // is built directly (the general insertion would walk the whole chain each time).
+  void InsertLeadingStrings(int r) {
+    if (text_buf_[r] == ' ') {
+      for (int i = 1; i <= F; ++i) InsertNode(r - i);
+      return;
+    }
+    const bool right = ' ' > text_buf_[r];
+    int parent = N + 1 + ' ';
+    for (int i = 1; i <= F; ++i) {
+      const int node = r - i;
+      lson_[node] = rson_[node] = NIL;
+      dad_[node] = static_cast<int16_t>(parent);
+      if (i == 1 || right)
+        rson_[parent] = static_cast<int16_t>(node);
+      else
+        lson_[parent] = static_cast<int16_t>(node);
+      parent = node;
+    }
+  }
+
   // Inserts the string at r and finds the longest match for it; among equally long matches
   // the nearest wins. A full-length match replaces the old node.
   void InsertNode(int r) {
@@ -310,11 +357,8 @@ class Packer {
           return;
         }
       }
-      int i = 1;
-      for (; i < F; ++i) {
-        cmp = key[i] - text_buf_[p + i];
-        if (cmp != 0) break;
-      }
+      const int i = FirstDifference(key, &text_buf_[p]);
+      if (i < F) cmp = key[i] - text_buf_[p + i];
       if (i > THRESHOLD) {
         const int distance = ((r - p) & (N - 1)) - 1;
         if (i > match_length_) {
@@ -368,7 +412,7 @@ class Packer {
 
   const TGetBytesProc& get_;
   BitWriter out_;
-  HuffmanTree huffman_;
+  HuffmanTree huffman_ = kInitialTree;
   int match_position_ = 0;
   int match_length_ = 0;
   std::array<uint8_t, N + F - 1> text_buf_{};
@@ -424,7 +468,7 @@ class Unpacker {
 
   BitReader in_;
   const TPutBytesProc& put_;
-  HuffmanTree huffman_;
+  HuffmanTree huffman_ = kInitialTree;
   std::array<uint8_t, N> text_buf_{};
 };
 
@@ -459,7 +503,8 @@ void TLZH::GetBlockStream(void* dta, uint16_t nBytes, uint16_t& bytesGot) {
 
 void TLZH::PutBlockStream(const void* dta, uint16_t nBytes, uint16_t& bytesGot) {
   const auto* bytes = static_cast<const uint8_t*>(dta);
-  StreamOut->insert(StreamOut->end(), bytes, bytes + nBytes);
+  // Called once a byte: appending one by one is much cheaper than a range insert of one.
+  for (uint16_t i = 0; i < nBytes; ++i) StreamOut->push_back(bytes[i]);
   bytesGot = nBytes;
 }
 
@@ -482,6 +527,10 @@ std::vector<uint8_t> LZHPackBuffer(std::span<const uint8_t> data) {
 }
 
 std::vector<uint8_t> LZHUnpackBuffer(std::span<const uint8_t> code, int32_t textSize) {
+  // Each code bit yields at most 6 bytes (a match of 60 bytes takes at least 1 + 9 bits): a longer
+  // declared text cannot come out, and is refused before any work.
+  const uint64_t bits = uint64_t{8} * code.size() + kMaxPaddingBits;
+  if (textSize > 0 && static_cast<uint64_t>(textSize) > 6 * bits) throw ElzhException(ElzhException::kCodeExhausted);
   std::vector<uint8_t> data;
   TLZH lzh;
   lzh.StreamIn = code;

@@ -46,7 +46,8 @@ class TLZH {
   std::vector<uint8_t>* StreamOut = nullptr;
 };
 
-// Whole-buffer forms over the stream callbacks.
+// Whole-buffer forms over the stream callbacks. The unpacker refuses at once (ElzhException) a
+// declared length that the code is too short to hold.
 std::vector<uint8_t> LZHPackBuffer(std::span<const uint8_t> data);
 std::vector<uint8_t> LZHUnpackBuffer(std::span<const uint8_t> code, int32_t textSize);
 
