@@ -78,15 +78,22 @@ bool FillCombinations(pugi::xml_node combinations) {
 
 std::u16string LayoutFolder() { return GetDataFolder() + u"Keyboard Layouts\\"; }
 
-// The document text of a layout file; nothing when it cannot be read.
+// The document text of a layout file; nothing when it cannot be read, is of another kind or is
+// damaged. Such a file only fails its own load: the user is told when it is chosen.
 std::optional<std::string> ReadLayoutFile(const std::u16string& path) {
-  std::optional<std::string> file = platform::Os().ReadFile(path);
+  std::optional<std::string> file = platform::Os().ReadFile(path, kMaxContainerFileSize);
   if (!file) return std::nullopt;
   const TContainerFormat format = ContainerFormat(TContainerKind::Layout);
-  std::vector<uint8_t> plain;
   const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
-  if (!LoadContainerBytes(plain, {bytes, file->size()}, ContainerTag(format.tag), format.key)) return std::nullopt;
-  return std::string(plain.begin(), plain.end());
+  std::optional<std::vector<uint8_t>> plain = UnpackContainer({bytes, file->size()}, ContainerTag(format.tag), format.key);
+  if (!plain) return std::nullopt;
+  return std::string(plain->begin(), plain->end());
+}
+
+// A layout name is the title of a file in the layout folder: nothing that leads elsewhere.
+bool IsLayoutFileTitle(std::u16string_view name) {
+  return !name.empty() && name.find_first_of(u"\\/:") == std::u16string_view::npos &&
+         name.find(u"..") == std::u16string_view::npos;
 }
 
 // The shortcut a layout document gives, or nothing when it gives none.
@@ -108,7 +115,7 @@ bool LoadLayout(const std::u16string& name) {
     return ParseLayout(CurrentLayoutFile);
   }
   CurrentLayoutFile = LayoutFolder() + name + u".kbl";
-  return platform::Os().FileExists(CurrentLayoutFile) && ParseLayout(CurrentLayoutFile);
+  return IsLayoutFileTitle(name) && platform::Os().FileExists(CurrentLayoutFile) && ParseLayout(CurrentLayoutFile);
 }
 
 bool ParseLayout(const std::u16string& source) {

@@ -45,7 +45,8 @@ inline constexpr char16_t BangladeshLanguage[] = u"Bangla (Bangladesh)";
 void NewLayoutTables();
 
 // "Quilo" loads the built-in layout, any other name "Keyboard Layouts\<name>.kbl" of the
-// data folder. False for a missing file and for a document that does not parse.
+// data folder. False for a missing file, a file that cannot be read, a document that does not
+// parse, and a name that would lead out of that folder (a path separator or "..").
 bool LoadLayout(const std::u16string& name);
 
 // Fills the tables from the built-in document ("QuiloExDef[]") or from a layout file.

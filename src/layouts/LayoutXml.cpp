@@ -12,22 +12,19 @@ bool Load(pugi::xml_document& doc, const std::string& text) {
   return doc.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
 }
 
-namespace {
-
-void AppendText(pugi::xml_node node, std::string& out) {
-  for (pugi::xml_node n : node.children()) {
-    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-      out += n.value();
-    else
-      AppendText(n, out);
-  }
-}
-
-}  // namespace
-
+// Walks the subtree without recursion: a hostile document may nest elements many thousands deep.
 std::u16string Text(pugi::xml_node node) {
   std::string utf8;
-  AppendText(node, utf8);
+  pugi::xml_node n = node.first_child();
+  while (n && n != node) {
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) utf8 += n.value();
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n != node && !n.next_sibling()) n = n.parent();
+    if (n != node) n = n.next_sibling();
+  }
   return FromUtf8(utf8);
 }
 

@@ -3,6 +3,7 @@
 // CSIDL_COMMON_APPDATA), opening a document with its program (ShellExecuteW "open"), the
 // executable's path (GetModuleFileNameW), and the files the data loaders read and write.
 // Paths are Windows paths ("C:\ProgramData\Quilo\dictionary.dat").
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ class Shell {
   // FindFirstFileW/FindNextFileW over `mask` (a path whose last part may hold * and ?),
   // "." and ".." included as the system lists them.
   virtual std::vector<FoundFile> FindFiles(std::u16string_view mask) = 0;
-  // The whole file as bytes; nothing when it cannot be read.
-  virtual std::optional<std::string> ReadFile(std::u16string_view path) = 0;
+  // The whole file as bytes; nothing when it is no regular file (a folder, a device, a pipe), is
+  // longer than maxBytes or cannot be read.
+  virtual std::optional<std::string> ReadFile(std::u16string_view path, std::size_t maxBytes) = 0;
   virtual bool WriteFile(std::u16string_view path, std::string_view bytes) = 0;
   // The path as the host's C library opens it (UTF-8), for libraries that open files themselves.
   virtual std::string NativePath(std::u16string_view path, FileAccess access) = 0;

@@ -2,6 +2,7 @@
 // The protected container of data and layout files: a four-character tag, then the PC1
 // encipherment (under a key that depends on the kind of file) of the data's 32-bit length
 // and its LZH code.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,9 @@ namespace quilo {
 
 // Declared lengths above this are refused: no data file comes near it.
 inline constexpr uint32_t kMaxContainerDataSize = 64u << 20;
+// Longer files are not read: the code of the largest data (LZH never doubles it) and the header
+// fit well below.
+inline constexpr std::size_t kMaxContainerFileSize = 2 * std::size_t{kMaxContainerDataSize} + 8;
 
 // The tag as the 32-bit little-endian value of its four characters.
 constexpr uint32_t ContainerTag(std::string_view tag) {

@@ -9,7 +9,7 @@
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
 #include "storage/TextCase.h"
-#include "storage/Utf16.h"
+#include "suggest/ListText.h"
 
 namespace quilo {
 namespace {
@@ -61,33 +61,10 @@ void AddSortedUniqueLines(std::u16string_view text, Less less, Dictionary& dicti
   for (const auto line : lines) AddEntry(line, dictionary);
 }
 
-std::u16string TextOfUtf8(std::span<const uint8_t> bytes) {
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  return FromUtf8(text);
-}
-
-// A byte-order mark selects the encoding; without one the text is UTF-16 little-endian.
-std::u16string TextOfUserFile(std::span<const uint8_t> bytes) {
-  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) return TextOfUtf8(bytes);
-  bool bigEndian = false;
-  if (bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
-    bigEndian = bytes[0] == 0xFE;
-    bytes = bytes.subspan(2);
-  }
-  std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const uint8_t first = bytes[i], second = bytes[i + 1];
-    text.push_back(bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first));
-  }
-  return text;
-}
-
 // The unpacked content of a data file; nothing when it is missing, unreadable, of another kind or
 // damaged. Never asks the program to end: the callers decide what a bad file means.
 std::optional<std::vector<uint8_t>> ReadDataFile(const std::u16string& file, TContainerKind kind) {
-  const auto bytes = platform::Os().ReadFile(file);
+  const auto bytes = platform::Os().ReadFile(file, kMaxContainerFileSize);
   if (!bytes) return std::nullopt;
   const TContainerFormat format = ContainerFormat(kind);
   return UnpackContainer(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
@@ -176,8 +153,9 @@ void LoadCorrectionDictionaries(std::u16string_view dataFolder, const DataFileFa
   EmojiList().clear();
   for (const auto& list : ReadOnlyLists) {
     const auto content = ReadDataFile(std::u16string(dataFolder) + std::u16string(list.fileName), list.kind);
-    if (content)
-      list.load(TextOfUtf8(*content));
+    const auto text = content ? ListText(*content) : std::nullopt;
+    if (text)
+      list.load(*text);
     else
       onFailure(list.message(dataFolder));
   }
@@ -188,18 +166,16 @@ void LoadUserPostCorrections(std::u16string_view dataFolder) {
   UserFileUnreadable = false;
   if (!platform::Os().FileExists(file)) return;
   const auto content = ReadDataFile(file, TContainerKind::PostCorrections);
-  if (!content) {
-    UserFileUnreadable = true;
-    return;
-  }
-  AddUserPostCorrectionLines(*content, UserPostCorrections());
+  UserFileUnreadable = !content || !AddUserPostCorrectionLines(*content, UserPostCorrections());
 }
 
-void AddUserPostCorrectionLines(std::span<const uint8_t> content, TDictionary& entries) {
-  const std::u16string text = TextOfUserFile(content);
-  const auto lines = TrimmedLines(text);
+bool AddUserPostCorrectionLines(std::span<const uint8_t> content, TDictionary& entries) {
+  const std::optional<std::u16string> text = UserListText(content);
+  if (!text) return false;
+  const auto lines = TrimmedLines(*text);
   for (size_t i = 1; i < lines.size(); ++i)
     if (!lines[i].empty()) AddEntry(lines[i], entries);
+  return true;
 }
 
 std::vector<uint8_t> UserPostCorrectionsText(const TDictionary& entries) {

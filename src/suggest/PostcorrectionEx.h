@@ -47,7 +47,8 @@ using DataFileFailureFn = std::function<void(const std::u16string& message)>;
 void LoadCorrectionDictionaries(std::u16string_view dataFolder, const DataFileFailureFn& onFailure);
 
 // Adds the entries of the user's file in dataFolder to UserPostCorrections. A missing file adds
-// nothing; a damaged one adds what could be read.
+// nothing; nor does one that cannot be read or holds no text a list can hold, which is then kept
+// as it is.
 void LoadUserPostCorrections(std::u16string_view dataFolder);
 // Replaces the user's file with UserPostCorrections, unless the last load found a file it could
 // not read (its words would be lost). Failures leave the old file.
@@ -56,7 +57,8 @@ void SaveUserPostCorrections(std::u16string_view dataFolder);
 // The user's file before packing: UTF-16 little-endian with a byte-order mark, a header line,
 // then one "key value" line per entry, each line ending in CR LF.
 std::vector<uint8_t> UserPostCorrectionsText(const TDictionary& entries);
-// Adds the entries of that text (a byte-order mark selects the encoding; the first line is the header).
-void AddUserPostCorrectionLines(std::span<const uint8_t> content, TDictionary& entries);
+// Adds the entries of that text (a byte-order mark selects the encoding; the first line is the
+// header); false, adding nothing, when it is no list text (see UserListText).
+bool AddUserPostCorrectionLines(std::span<const uint8_t> content, TDictionary& entries);
 
 }  // namespace quilo

@@ -2,8 +2,12 @@
 // for the test, the layout shortcuts of the scan, the hook's verdicts and the completion list.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,17 +141,93 @@ TEST(FixedLayoutFiles, ThatDoNotLoadFallBackToQuiloWithAMessage) {
   }
 }
 
-TEST(FixedLayoutFiles, WithAWrongTagEndTheProgram) {
+// Files that cannot be read must neither end the program nor stop the start: the scan keeps
+// their file names, and choosing one reports it and falls back to Quilo.
+TEST(FixedLayoutFiles, DamagedOrHostileOnesAreSkippedByTheScanAndReportedWhenChosen) {
+  const std::string xml = Document{Key("K", "x")}.Xml();
+  const auto bytes = [](const std::string& text) { return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()); };
+  std::vector<uint8_t> good;
+  const TContainerFormat layout = ContainerFormat(TContainerKind::Layout);
+  SaveContainer(bytes(xml), good, layout.tag, layout.key);
+  const auto changed = [&](std::size_t at, uint8_t value) {
+    std::vector<uint8_t> file = good;
+    file[at] = value;
+    return file;
+  };
+  std::vector<uint8_t> otherKind;
+  const TContainerFormat emoji = ContainerFormat(TContainerKind::Emoji);
+  SaveContainer(bytes(xml), otherKind, emoji.tag, emoji.key);
+
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& file)> make;  // makes "Keyboard Layouts\Bad.kbl"
+    std::u16string setting = u"";                   // a stored layoutkey
+  };
+  const auto write = [](std::vector<uint8_t> content) {
+    return [content](const fs::path& file) {
+      std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(content.data()),
+                                                  static_cast<std::streamsize>(content.size()));
+    };
+  };
+  const Case cases[] = {
+      {"empty", write({})},
+      {"the tag alone", write({'K', 'B', 'L', '0'})},
+      {"truncated", write(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)))},
+      {"a flipped tag byte", write(changed(0, 'X'))},
+      {"a flipped length byte", write(changed(7, static_cast<uint8_t>(good[7] ^ 0x40)))},
+      {"another kind's file", write(otherKind)},
+      {"a wrong layout key", write(good), u"NotTheKey"},
+      {"a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"longer than any container", [](const fs::path& file) {
+         std::ofstream(file, std::ios::binary).put('K');
+         fs::resize_file(file, kMaxContainerFileSize + 1);  // sparse: costs no disk
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = testing::FreshFolder();
+    fs::create_directories(fs::path(folder) / "Keyboard Layouts");
+    c.make(fs::path(folder) / "Keyboard Layouts" / "Bad.kbl");
+    SimSession session(QUILO_DATA_DIR, folder);
+    if (!c.setting.empty()) session.desktop.SetRegString(SettingsKey, u"layoutkey", c.setting);
+    Start(session, u"Bad");
+    const auto at = std::find(LayoutFileNames.begin(), LayoutFileNames.end(), u"Bad");
+    ASSERT_NE(at, LayoutFileNames.end());
+    EXPECT_EQ(LayoutDisplayNames[static_cast<std::size_t>(at - LayoutFileNames.begin())], u"Bad.kbl");
+    session.Type("kb");
+    EXPECT_EQ(ToUtf8(session.Text()), "কম");
+    EXPECT_EQ(TopBar->GetMyCurrentLayout(), u"Quilo");
+    ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u);
+    EXPECT_EQ(session.desktop.MessageBoxes()[0].text, u"Could not load Bad\n\nLayout switched back to Quilo.");
+    session.Exit();
+  }
+}
+
+// A layout name is a file title in the layout folder: a layout file elsewhere is never loaded.
+TEST(FixedLayoutFiles, NamesThatLeadOutOfTheLayoutFolderAreRefused) {
   const std::string folder = testing::FreshFolder();
-  const fs::path file = fs::path(folder) / "Keyboard Layouts" / "Foreign.kbl";
-  fs::create_directories(file.parent_path());
-  const std::string xml = Document{Key("A", "a")}.Xml();
-  const TContainerFormat other = ContainerFormat(TContainerKind::PostCorrections);
-  SaveContainerFile(file, std::span(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()), other.tag,
-                    other.key);
+  WriteLayout(folder, "Inside.kbl", Document{Key("K", "x")}.Xml());
+  fs::create_directories(fs::path(folder) / "Keyboard Layouts" / "Sub");
+  WriteLayout(folder, "Sub/Inner.kbl", Document{Key("K", "x")}.Xml());
+  const TContainerFormat layout = ContainerFormat(TContainerKind::Layout);
+  const std::string xml = Document{Key("K", "x")}.Xml();
+  SaveContainerFile(fs::path(folder) / "Outside.kbl", std::span(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()),
+                    layout.tag, layout.key);
+  for (const std::u16string name : {u"..\\Outside", u"Sub\\Inner", u"Sub/Inner", u"..", u"C:\\ProgramData\\Quilo\\Outside"}) {
+    SCOPED_TRACE(ToUtf8(name));
+    SimSession session(QUILO_DATA_DIR, folder);
+    Start(session, name);
+    session.Type("k");
+    EXPECT_EQ(ToUtf8(session.Text()), "ক");
+    ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u);
+    EXPECT_EQ(session.desktop.MessageBoxes()[0].text, u"Could not load " + name + u"\n\nLayout switched back to Quilo.");
+    session.Exit();
+  }
   SimSession session(QUILO_DATA_DIR, folder);
-  session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Foreign");
-  EXPECT_EQ(session.Start(), StartResult::Terminated);
+  Start(session, u"Inside");
+  session.Type("k");
+  EXPECT_EQ(ToUtf8(session.Text()), "x");
+  session.Exit();
 }
 
 TEST(LayoutShortcuts, ComeFromTheScannedFilesTheLaterWinning) {

@@ -86,8 +86,8 @@ TEST_F(FilesTest, BytesRoundTripUnderABanglaNameWithoutLineEndTranslation) {
   ASSERT_TRUE(os.WriteFile(path, bytes));
   EXPECT_TRUE(os.FileExists(path));
   EXPECT_FALSE(os.DirectoryExists(path));
-  EXPECT_EQ(os.ReadFile(path), bytes);
-  EXPECT_FALSE(os.ReadFile(folder + u"\\missing.kbl").has_value());
+  EXPECT_EQ(os.ReadFile(path, bytes.size()), bytes);
+  EXPECT_FALSE(os.ReadFile(folder + u"\\missing.kbl", 100).has_value());
   EXPECT_FALSE(os.WriteFile(folder + u"\\no such folder\\x.kbl", "x"));
 }
 

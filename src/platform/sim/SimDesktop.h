@@ -144,7 +144,7 @@ class SimDesktop : public platform::OsServices {
   bool FileExists(std::u16string_view path) override;
   bool DirectoryExists(std::u16string_view path) override;
   std::vector<platform::FoundFile> FindFiles(std::u16string_view mask) override;
-  std::optional<std::string> ReadFile(std::u16string_view path) override;
+  std::optional<std::string> ReadFile(std::u16string_view path, std::size_t maxBytes) override;
   bool WriteFile(std::u16string_view path, std::string_view bytes) override;
   std::string NativePath(std::u16string_view path, platform::FileAccess access) override;
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/sim/SimDesktop.h"
 #include "storage/TextCase.h"
@@ -130,14 +129,19 @@ std::vector<platform::FoundFile> SimDesktop::FindFiles(std::u16string_view mask)
   return found;
 }
 
-std::optional<std::string> SimDesktop::ReadFile(std::u16string_view path) {
+// Opening a pipe would wait for a writer and a device may never end: only regular files are read.
+std::optional<std::string> SimDesktop::ReadFile(std::u16string_view path, std::size_t maxBytes) {
   auto host = HostPath(path);
-  if (!host) return std::nullopt;
+  std::error_code ec;
+  if (!host || !fs::is_regular_file(*host, ec)) return std::nullopt;
+  const auto size = fs::file_size(*host, ec);
+  if (ec || size > maxBytes) return std::nullopt;
   std::ifstream in(*host, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  if (static_cast<std::size_t>(in.gcount()) != size || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  return bytes;
 }
 
 bool SimDesktop::WriteFile(std::u16string_view path, std::string_view bytes) {

@@ -32,7 +32,7 @@ class Win32Os : public OsServices {
   bool FileExists(std::u16string_view path) override;
   bool DirectoryExists(std::u16string_view path) override;
   std::vector<FoundFile> FindFiles(std::u16string_view mask) override;
-  std::optional<std::string> ReadFile(std::u16string_view path) override;
+  std::optional<std::string> ReadFile(std::u16string_view path, std::size_t maxBytes) override;
   bool WriteFile(std::u16string_view path, std::string_view bytes) override;
   std::string NativePath(std::u16string_view path, FileAccess access) override;
 
