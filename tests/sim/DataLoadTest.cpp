@@ -4,8 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <span>
+#include <vector>
 
 #include "platform/sim/SimSession.h"
+#include "storage/ContainerKinds.h"
+#include "storage/Encp.h"
 #include "storage/Utf16.h"
 #include "suggest/WordDatabase.h"
 #include "TempFolder.h"
@@ -57,14 +62,46 @@ TEST_F(DataLoadTest, DamagedDictionaryIsReportedOnceAndTheProgramEnds) {
   session.Exit();
 }
 
+// Besides garbage: containers that unpack but cannot be a list (nothing in them, or bytes that
+// are no text) would otherwise type their damage into the user's document.
 TEST_F(DataLoadTest, DamagedListIsReportedAndTheProgramEnds) {
-  for (const char* name : {"postcorrections.dat", "postmeanings.dat", "emoji.dat"}) {
-    UnloadWordDatabase();
-    SimSession session(DataWithDamaged(name));
-    EXPECT_EQ(session.Start(), StartResult::Terminated) << name;
-    ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u) << name;
-    EXPECT_NE(session.desktop.MessageBoxes()[0].text.find(FromUtf8(name).substr(0, 8)), std::u16string::npos) << name;
-    session.Exit();
+  struct List {
+    const char* name;
+    TContainerKind kind;
+  };
+  struct Damage {
+    const char* what;
+    std::function<std::vector<uint8_t>(const TContainerFormat&)> content;
+  };
+  const auto packed = [](std::string text) {
+    return [text](const TContainerFormat& format) {
+      std::vector<uint8_t> file;
+      SaveContainer(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), file, format.tag, format.key);
+      return file;
+    };
+  };
+  const Damage damages[] = {
+      {"garbage", [](const TContainerFormat&) { return std::vector<uint8_t>(2048, 0x7F); }},
+      {"the tag alone", [](const TContainerFormat& format) { return std::vector<uint8_t>(format.tag.begin(), format.tag.end()); }},
+      {"a declared length of 0", packed("")},
+      {"bytes that are no UTF-8", packed("/vlo \xE0\xA6\n")},
+      {"a control character", packed("/vlo \x1C\n")},
+  };
+  for (const List list : {List{"postcorrections.dat", TContainerKind::PostCorrections},
+                          List{"postmeanings.dat", TContainerKind::Meanings}, List{"emoji.dat", TContainerKind::Emoji}}) {
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(std::string(list.name) + ": " + damage.what);
+      UnloadWordDatabase();
+      const std::string folder = testing::FreshDataFolder();
+      const std::vector<uint8_t> content = damage.content(ContainerFormat(list.kind));
+      std::ofstream(fs::path(folder) / list.name, std::ios::binary | std::ios::trunc)
+          .write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+      SimSession session(folder);
+      EXPECT_EQ(session.Start(), StartResult::Terminated);
+      ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u);
+      EXPECT_NE(session.desktop.MessageBoxes()[0].text.find(FromUtf8(list.name).substr(0, 8)), std::u16string::npos);
+      session.Exit();
+    }
   }
 }
 

@@ -224,7 +224,12 @@ TEST_F(DataFolderTest, UserFileLinesAfterTheFirstAreEntries) {
 
 TEST_F(DataFolderTest, UnreadableUserFileIsNeverOverwritten) {
   const fs::path file = folder_ / "harborLanternGlow.dat";
-  for (const std::string damaged : {"EMO0 another kind of file", "PCR0\x01\x02"}) {
+  std::vector<uint8_t> noText;  // unpacks, but to bytes that no list holds
+  const std::string control = "\xFF\xFE/\0/\0\n\0a\0 \0\x1C\0";
+  SaveContainer(std::span(reinterpret_cast<const uint8_t*>(control.data()), control.size()), noText, "PCR0",
+                u"HarborLanternGlow");
+  for (const std::string& damaged : {std::string("EMO0 another kind of file"), std::string("PCR0\x01\x02"),
+                                    std::string(noText.begin(), noText.end())}) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
     LoadUserPostCorrections(Folder());
     EXPECT_TRUE(UserPostCorrections().empty());
