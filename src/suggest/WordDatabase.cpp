@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <initializer_list>
+#include <string_view>
+
 #include "platform/Os.h"
 #include "storage/Utf16.h"
 
@@ -15,45 +19,127 @@ namespace {
 bool Loaded = false;
 bool Loading = false;
 
-std::u16string ColumnText(sqlite3_stmt* statement, int column) {
+// What one load may cost. The shipped dictionary (110,810 rows, 2.5 MB of text, about 170,000
+// steps) needs a small part of each; a hostile file (huge generated values, millions of rows) is
+// refused once it has used one up, so memory and time stay bounded.
+constexpr int kMaxWordBytes = 1 << 16;              // one text value
+constexpr std::size_t kMaxLoadBytes = 32u << 20;    // all text read
+constexpr std::size_t kMaxLoadRows = 2'000'000;     // all rows read
+constexpr long long kMaxLoadSteps = 50'000'000;     // virtual-machine steps of all queries
+constexpr int kStepsPerCheck = 10'000;
+
+struct LoadBudget {
+  long long steps = 0;
+  std::size_t bytes = 0;
+  std::size_t rows = 0;
+  bool Exhausted() const { return steps > kMaxLoadSteps || bytes > kMaxLoadBytes || rows > kMaxLoadRows; }
+};
+
+std::u16string ColumnText(sqlite3_stmt* statement, int column, LoadBudget& budget) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+  budget.bytes += size;
   if (text == nullptr) return {};
-  return FromUtf8(std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))));
+  return FromUtf8(std::string_view(text, size));
 }
 
-// Runs query and hands every row to onRow; false when the query cannot be prepared or a step fails.
+// Runs query and hands every row to onRow; false when the query cannot be prepared, a step fails
+// or the load has used up its budget.
 template <typename RowFn>
-bool ForEachRow(sqlite3* db, const std::string& query, RowFn onRow) {
+bool ForEachRow(sqlite3* db, const std::string& query, LoadBudget& budget, RowFn onRow) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
     sqlite3_finalize(statement);
     return false;
   }
   int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
+  while (!budget.Exhausted() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    ++budget.rows;
+    onRow(statement);
+  }
   sqlite3_finalize(statement);
-  return rc == SQLITE_DONE;
+  return !budget.Exhausted() && rc == SQLITE_DONE;
 }
 
-bool LoadOneDatabase(sqlite3* db, std::string_view table, std::vector<std::u16string>& list) {
+// True when the query, with the texts bound to ?1, ?2, ..., returns a first row whose first column
+// is not 0.
+bool QueryHolds(sqlite3* db, const char* query, std::initializer_list<std::string_view> texts) {
+  sqlite3_stmt* statement = nullptr;
+  bool holds = sqlite3_prepare_v2(db, query, -1, &statement, nullptr) == SQLITE_OK;
+  int index = 0;
+  for (std::string_view text : texts)
+    holds = holds && sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+                         SQLITE_OK;
+  holds = holds && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) != 0;
+  sqlite3_finalize(statement);
+  return holds;
+}
+
+// A real table (no view, whose query could run forever, and no virtual table) with these columns.
+bool IsTableWithColumns(sqlite3* db, std::string_view table, std::initializer_list<std::string_view> columns) {
+  bool holds = QueryHolds(db,
+                          "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
+                          "AND sql NOT LIKE 'CREATE VIRTUAL%'",
+                          {table});
+  for (std::string_view column : columns)
+    holds = holds && QueryHolds(db, "SELECT count(*) FROM pragma_table_xinfo(?1) WHERE name = ?2 COLLATE NOCASE",
+                                {table, column});
+  return holds;
+}
+
+bool LoadOneDatabase(sqlite3* db, std::string_view table, std::vector<std::u16string>& list, LoadBudget& budget) {
   list.clear();
-  return ForEachRow(db, "select Words from " + std::string(table),
-                    [&](sqlite3_stmt* row) { list.push_back(ColumnText(row, 0)); });
+  return IsTableWithColumns(db, table, {"Words"}) &&
+         ForEachRow(db, "select Words from " + std::string(table), budget,
+                    [&](sqlite3_stmt* row) { list.push_back(ColumnText(row, 0, budget)); });
 }
 
-bool LoadSuffix(sqlite3* db) {
+bool LoadSuffix(sqlite3* db, LoadBudget& budget) {
   SuffixTable.clear();
-  return ForEachRow(db, "SELECT English, Bangla FROM Suffix", [](sqlite3_stmt* row) {
-    SuffixTable.insert_or_assign(ColumnText(row, 0), ColumnText(row, 1));
-  });
+  return IsTableWithColumns(db, "Suffix", {"English", "Bangla"}) &&
+         ForEachRow(db, "SELECT English, Bangla FROM Suffix", budget, [&](sqlite3_stmt* row) {
+           SuffixTable.insert_or_assign(ColumnText(row, 0, budget), ColumnText(row, 1, budget));
+         });
+}
+
+// The file as an SQLite URI that opens it immutable: nothing is ever written beside it (no
+// journal or shared-memory files, also for a database in WAL mode) and no lock is taken.
+std::string ImmutableUri(std::string path) {
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  std::string uri = "file:";
+  if (path.size() >= 2 && path[1] == ':') uri += "///";  // a drive letter: file:///C:/...
+  else if (path.starts_with("/")) uri += "//";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : path) {
+    const auto b = static_cast<unsigned char>(c);
+    if (std::isalnum(b) || std::string_view("-._~/:").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[b >> 4];
+      uri += kHex[b & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+int CountSteps(void* budget) {
+  auto& b = *static_cast<LoadBudget*>(budget);
+  b.steps += kStepsPerCheck;
+  return b.Exhausted() ? 1 : 0;  // non-zero interrupts the query
 }
 
 // SQLite opens any file lazily; reading the schema is what tells a database from a damaged file.
-sqlite3* OpenDatabase(const std::u16string& file) {
+sqlite3* OpenDatabase(const std::u16string& file, LoadBudget& budget) {
   sqlite3* db = nullptr;
-  const bool ok = sqlite3_open_v2(platform::Os().NativePath(file, platform::FileAccess::Read).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-                      SQLITE_OK &&
-                  sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const std::string uri = ImmutableUri(platform::Os().NativePath(file, platform::FileAccess::Read));
+  bool ok = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+  if (ok) {
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxWordBytes);
+    sqlite3_progress_handler(db, kStepsPerCheck, CountSteps, &budget);
+    ok = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
   if (!ok) {
     sqlite3_close(db);
     return nullptr;
@@ -78,14 +164,16 @@ void LoadWordDatabase(std::u16string_view dataFolder, const DictionaryFailureFn&
     Loading = false;
     return;
   }
-  sqlite3* db = OpenDatabase(file);
+  LoadBudget budget;
+  sqlite3* db = OpenDatabase(file, budget);
   if (db == nullptr) {
     // Every table would fail the same way: one message is enough.
     fail();
   } else {
-    for (size_t i = 0; i < WordTableCount; ++i)
-      if (!LoadOneDatabase(db, WordTables[i].Name, WordLists[i])) fail();
-    if (!LoadSuffix(db)) fail();
+    // A load that has used up its budget stops with one message: every later table would fail too.
+    for (size_t i = 0; i < WordTableCount && !budget.Exhausted(); ++i)
+      if (!LoadOneDatabase(db, WordTables[i].Name, WordLists[i], budget)) fail();
+    if (!budget.Exhausted() && !LoadSuffix(db, budget)) fail();
     sqlite3_close(db);
   }
   Loaded = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,6 +122,58 @@ TEST_F(WordDatabaseTest, MissingOrDamagedFileIsReportedOnce) {
   std::ofstream(folder_ / "dictionary.dat", std::ios::binary) << std::string(4096, '\x5a');
   EXPECT_EQ(Load(), std::vector<std::u16string>{expected});
   for (const auto& list : WordLists) EXPECT_TRUE(list.empty());
+}
+
+// Files made to hang or flood the load: only real tables of the expected shape are read, the
+// work of a load is bounded, and nothing is ever written beside the file.
+TEST_F(WordDatabaseTest, HostileDatabasesFailTheirTablesWithinBoundedWork) {
+  struct Case {
+    const char* what;
+    std::string sql;           // run on a database of every table but K
+    std::size_t messages;      // load failures reported
+    bool wal = false;          // then switched to WAL mode, with one more row in the log
+  };
+  const Case cases[] = {
+      {"a word table that is a recursive view, which never ends",
+       "CREATE VIEW K AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x AS Words FROM c;", 1},
+      {"a word table without a Words column", "CREATE TABLE K (Other TEXT);", 1},
+      {"a virtual table", "CREATE VIRTUAL TABLE K USING fts5(Words);", 1},
+      {"a text value of 100 kB", "CREATE TABLE K (Words TEXT); INSERT INTO K VALUES (printf('%.*c', 100000, 'x'));", 1},
+      // 60 kB a row from a few bytes of file: the load stops at its text budget, with one message.
+      {"generated values that flood memory",
+       "CREATE TABLE K (n INT, Words TEXT AS (printf('%.*c', 60000, 'x')));"
+       "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 3000) INSERT INTO K (n) SELECT x FROM c;",
+       1},
+      {"a database in WAL mode, read without a trace", "CREATE TABLE K (Words TEXT); INSERT INTO K VALUES ('ক');", 0,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UnloadWordDatabase();
+    fs::remove(folder_ / "dictionary.dat");
+    std::vector<std::string_view> notK{"K"};
+    MakeDatabase(AllTablesExcept(notK) + "INSERT INTO A (Words) VALUES ('অ');" + c.sql);
+    if (c.wal) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((folder_ / "dictionary.dat").string().c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; INSERT INTO K VALUES ('কত');", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    EXPECT_EQ(Load().size(), c.messages);
+    EXPECT_EQ(List("A"), std::vector<std::u16string>{u"অ"});  // the other tables still load
+    std::size_t units = 0;
+    for (const auto& list : WordLists)
+      for (const auto& word : list) units += word.size();
+    EXPECT_LT(units, 40u << 20);
+    EXPECT_FALSE(fs::exists(folder_ / "dictionary.dat-wal"));
+    EXPECT_FALSE(fs::exists(folder_ / "dictionary.dat-shm"));
+  }
+  EXPECT_EQ(List("K"), (std::vector<std::u16string>{u"ক", u"কত"}));  // the last case's rows, WAL included
+}
+
+TEST_F(WordDatabaseTest, ANamedPipeIsNoDictionary) {
+  ASSERT_EQ(::mkfifo((folder_ / "dictionary.dat").c_str(), 0600), 0);
+  EXPECT_EQ(Load().size(), 1u);
 }
 
 TEST_F(WordDatabaseTest, SecondLoadDoesNothingUntilUnloaded) {
