@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -43,10 +42,16 @@ std::optional<ContainerArgs> ParseContainerArgs(const Args& args, const char* us
   return ContainerArgs{ContainerFormat(*kind), *kindName, files[0], files[1]};
 }
 
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+std::vector<uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes, const std::string& limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    if (bytes.size() + static_cast<std::size_t>(in.gcount()) > maxBytes)
+      throw std::runtime_error(path + " holds more than " + limit);
+    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+  }
   if (in.bad()) throw std::runtime_error("cannot read " + path);
   return bytes;
 }

@@ -6,12 +6,12 @@
 namespace quilo::cli {
 
 DataOptions::Taken DataOptions::Take(const Args& args, std::size_t& i) {
-  if (i + 1 >= args.size()) return Taken::No;
+  if (args[i] != "--data" && args[i] != "--set") return Taken::No;
+  if (i + 1 >= args.size()) return Taken::Malformed;  // not text to type or a word to look up
   if (args[i] == "--data") {
     data = args[++i];
     return Taken::Yes;
   }
-  if (args[i] != "--set") return Taken::No;
   const std::string& pair = args[++i];
   const auto eq = pair.find('=');
   if (eq == std::string::npos) return Taken::Malformed;

@@ -16,8 +16,8 @@ struct DataOptions {
   std::vector<std::pair<std::string, std::string>> settings;
 
   enum class Taken { No, Yes, Malformed };
-  // Takes "--data DIR" or "--set NAME=VALUE" at args[i], leaving i on the option's value; an option
-  // without a value is not taken. Malformed: a --set value without "=".
+  // Takes "--data DIR" or "--set NAME=VALUE" at args[i], leaving i on the option's value.
+  // Malformed: the option ends the arguments without its value, or a --set value lacks "=".
   Taken Take(const Args& args, std::size_t& i);
   // The settings into the program's registry key, where it reads them at start.
   void WriteSettings(sim::SimDesktop& desktop) const;

@@ -12,7 +12,8 @@ int Pack(const quilo::cli::Args& args) {
   const auto parsed = quilo::cli::ParseContainerArgs(args, kUsage);
   if (!parsed) return 2;
   try {
-    const std::vector<uint8_t> plain = quilo::cli::ReadFileBytes(parsed->in);
+    const std::vector<uint8_t> plain =
+        quilo::cli::ReadFileBytes(parsed->in, quilo::kMaxContainerDataSize, "the 64 MiB that any reader accepts");
     quilo::SaveContainerFile(parsed->out, plain, parsed->format.tag, parsed->format.key);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quilo-cli pack: %s\n", e.what());

@@ -85,7 +85,8 @@ bool Parse(const cli::Args& args, Options& options) {
     const std::string& arg = args[i];
     if (arg == "--trace") {
       options.trace = true;
-    } else if (arg == "--layout" && i + 1 < args.size()) {
+    } else if (arg == "--layout") {
+      if (i + 1 == args.size()) return false;
       options.settings.emplace_back("keyboardlayout", args[++i]);
     } else if (const auto taken = options.Take(args, i); taken != cli::DataOptions::Taken::No) {
       if (taken == cli::DataOptions::Taken::Malformed) return false;

@@ -1,7 +1,6 @@
 // quilo-cli unpack: writes the plain content of a protected container of the given kind.
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <string>
 
 #include "cli/ContainerArgs.h"
@@ -21,7 +20,7 @@ int Unpack(const quilo::cli::Args& args) {
   const auto& [format, kindName, in, out] = *parsed;
   std::vector<uint8_t> file;
   try {
-    file = quilo::cli::ReadFileBytes(in);
+    file = quilo::cli::ReadFileBytes(in, quilo::kMaxContainerFileSize, "any container holds");
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
@@ -31,10 +30,11 @@ int Unpack(const quilo::cli::Args& args) {
   if (!quilo::LoadContainerBytes(plain, file, quilo::ContainerTag(format.tag), format.key))
     return Fail(in + ": damaged file (or a different key)");
 
-  std::ofstream output(out, std::ios::binary | std::ios::trunc);
-  output.write(reinterpret_cast<const char*>(plain.data()), static_cast<std::streamsize>(plain.size()));
-  output.close();
-  if (!output) return Fail("cannot write " + out);
+  try {
+    quilo::ReplaceFile(out, plain);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
   return 0;
 }
 

@@ -88,17 +88,21 @@ bool LoadContainer(std::vector<uint8_t>& dest, const std::filesystem::path& file
   return LoadContainerBytes(dest, file, tag, key);
 }
 
-void SaveContainerFile(const std::filesystem::path& fileName, std::span<const uint8_t> source, std::string_view tag,
-                       std::u16string_view key) {
-  std::vector<uint8_t> container;
-  SaveContainer(source, container, tag, key);
+void ReplaceFile(const std::filesystem::path& fileName, std::span<const uint8_t> bytes) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(fileName, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw std::filesystem::filesystem_error("Not a regular file, so not replaced", fileName,
+                                            std::make_error_code(std::errc::invalid_argument));
 
   std::filesystem::path temporary = fileName;
   temporary += ".tmp";
+  // A link left under the temporary name would have the content written to where it points.
+  std::filesystem::remove(temporary, ec);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) throw FileError("Cannot create file", temporary);
-    out.write(reinterpret_cast<const char*>(container.data()), static_cast<std::streamsize>(container.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
       const auto error = FileError("Cannot write file", temporary);
@@ -107,13 +111,19 @@ void SaveContainerFile(const std::filesystem::path& fileName, std::span<const ui
       throw error;
     }
   }
-  std::error_code ec;
   std::filesystem::rename(temporary, fileName, ec);
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     throw std::filesystem::filesystem_error("Cannot replace file", temporary, fileName, ec);
   }
+}
+
+void SaveContainerFile(const std::filesystem::path& fileName, std::span<const uint8_t> source, std::string_view tag,
+                       std::u16string_view key) {
+  std::vector<uint8_t> container;
+  SaveContainer(source, container, tag, key);
+  ReplaceFile(fileName, container);
 }
 
 }  // namespace quilo

@@ -45,8 +45,13 @@ bool LoadContainerBytes(std::vector<uint8_t>& dest, std::span<const uint8_t> fil
 bool LoadContainer(std::vector<uint8_t>& dest, const std::filesystem::path& fileName, uint32_t tag,
                    std::u16string_view key);
 
-// Writes the container of source to fileName through a temporary file in the same folder, so
-// the target is replaced only by a complete file. Throws std::filesystem::filesystem_error.
+// Writes bytes to fileName through a temporary file in the same folder, so the target is replaced
+// only by a complete file. Only a regular file is replaced: a link, a device or a folder of that
+// name is refused, since the rename would put a file in its place. Throws
+// std::filesystem::filesystem_error.
+void ReplaceFile(const std::filesystem::path& fileName, std::span<const uint8_t> bytes);
+
+// ReplaceFile with the container of source.
 void SaveContainerFile(const std::filesystem::path& fileName, std::span<const uint8_t> source, std::string_view tag,
                        std::u16string_view key);
 

@@ -34,6 +34,24 @@ expect_exit 2 'unknown kind' "$cli" pack --kind fonts "$work/plain" "$work/x"
 expect_exit 2 'usage' "$cli" pack --kind layout "$work/plain"
 [[ ! -e "$work/x" ]] || fail "a failed command wrote its output"
 
+# Input without end, or more than any reader accepts, is refused before it fills the memory.
+expect_exit 1 'holds more than the 64 MiB' "$cli" pack --kind layout /dev/zero "$work/x"
+expect_exit 1 'holds more than any container' "$cli" unpack --kind layout /dev/zero "$work/x"
+[[ ! -e "$work/x" ]] || fail "refused input wrote its output"
+# Only regular files are replaced: a link or a pipe given as OUT stays what it is.
+echo keep > "$work/target"
+ln -s "$work/target" "$work/link"
+mkfifo "$work/pipe"
+for command in pack unpack; do
+  input="$work/plain"
+  [[ $command == unpack ]] && input="$work/layout.bin"
+  for out in link pipe; do
+    expect_exit 1 'Not a regular file' "$cli" "$command" --kind layout "$input" "$work/$out"
+  done
+done
+[[ -L "$work/link" && "$(cat "$work/target")" == keep ]] || fail "the link or its target was replaced"
+[[ -p "$work/pipe" ]] || fail "the pipe was replaced"
+
 if [[ -d "$samples" ]]; then
   "$cli" unpack --kind layout "$samples/sample-layout.kbl" "$work/s.xml" && cmp -s "$work/s.xml" "$samples/sample-layout.xml" ||
     fail "sample layout unpacks to its XML"

@@ -34,4 +34,11 @@ grep -q '^MESSAGEBOX Quilo: ' "$work/err" || fail "no message box on stderr"
 "$cli" type '{NOPE}' >/dev/null 2>&1; rc=$?
 [ "$rc" -eq 2 ] || fail "malformed keys exit $rc"
 
+# An option without its value is an argument error, not text to type.
+for args in "x --set" "x --layout" "x --data" "--set"; do
+  # shellcheck disable=SC2086
+  out="$("$cli" type $args 2>/dev/null)"; rc=$?
+  [ "$rc" -eq 2 ] && [ -z "$out" ] || fail "type $args: exit $rc, printed '$out'"
+done
+
 exit $((failures > 0))

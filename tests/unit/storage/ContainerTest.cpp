@@ -1,6 +1,7 @@
 #include "storage/Encp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -224,7 +225,7 @@ TEST_F(ContainerFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
 }
 
 TEST_F(ContainerFileTest, FailedSaveLeavesTheOldTargetAndNoTemporary) {
-  // A folder where the file should go cannot be replaced: the save fails after writing.
+  // A folder where the file should go is not replaced.
   const fs::path target = dir_ / "layout.kbl";
   fs::create_directories(target / "inside");
   EXPECT_THROW(SaveContainerFile(target, Bytes{'x'}, "KBL0", kDefaultLayoutKey), fs::filesystem_error);
@@ -232,6 +233,26 @@ TEST_F(ContainerFileTest, FailedSaveLeavesTheOldTargetAndNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 
   EXPECT_THROW(SaveContainerFile(dir_ / "missing" / "x.kbl", Bytes{'x'}, "KBL0", kDefaultLayoutKey), fs::filesystem_error);
+}
+
+// A rename would put a regular file in the place of a link, a pipe or a device: only regular
+// files are replaced, and a link under the temporary name does not redirect the write.
+TEST_F(ContainerFileTest, OnlyRegularFilesAreReplaced) {
+  WriteFile(dir_ / "target", Bytes{'k'});
+  fs::create_symlink(dir_ / "target", dir_ / "link");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  for (const char* name : {"link", "pipe"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(ReplaceFile(dir_ / name, Bytes{'x'}), fs::filesystem_error);
+  }
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link"));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+  EXPECT_EQ(ReadFile(dir_ / "target"), Bytes{'k'});
+
+  fs::create_symlink(dir_ / "target", dir_ / "new.dat.tmp");
+  ReplaceFile(dir_ / "new.dat", Bytes{'n'});
+  EXPECT_EQ(ReadFile(dir_ / "new.dat"), Bytes{'n'});
+  EXPECT_EQ(ReadFile(dir_ / "target"), Bytes{'k'});
 }
 
 TEST_F(ContainerFileTest, UnreadableFileIsAFileErrorNotATermination) {
