@@ -102,6 +102,7 @@ inline constexpr UINT SEM_NOGPFAULTERRORBOX = 0x0002;
 
 inline constexpr int VK_BACK = 0x08;
 inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_CLEAR = 0x0C;
 inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_SHIFT = 0x10;
 inline constexpr int VK_CONTROL = 0x11;

@@ -169,8 +169,7 @@ TEST(CandidateWindowCompletion, ClickedWordReplacesOnlyWhatDiffers) {
 
   // A fixed layout has typed কলম; the window completes it from the dictionary.
   sim::EditField& field = *session.desktop.Field(session.notepad);
-  field.text = u"কলম";
-  field.caret = field.text.size();
+  field.SetText(u"কলম");
   AutoCompEx->DataInput.SetText(u"কলম");
   const auto& items = AutoCompEx->DataOut.Items;
   ASSERT_FALSE(items.empty());

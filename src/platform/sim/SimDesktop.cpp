@@ -22,12 +22,19 @@ void SimDesktop::ClearLogs() {
 
 void SimDesktop::PressKey(int vk) {
   lastInput_ = tick_;
-  Feed({static_cast<DWORD>(vk), UsScanCode(vk), false, false});
+  Feed(Physical(vk, false));
 }
 
 void SimDesktop::ReleaseKey(int vk) {
   lastInput_ = tick_;
-  Feed({static_cast<DWORD>(vk), UsScanCode(vk), true, false});
+  Feed(Physical(vk, true));
+}
+
+// A navigation key sent by the number pad keeps its scan code and, unlike the separate keys of
+// that name, is no extended key.
+SimDesktop::KeyEvent SimDesktop::Physical(int vk, bool up) const {
+  const int sent = NumPadKey(vk, (keys_[VK_NUMLOCK] & 0x01) != 0);
+  return {static_cast<DWORD>(sent), UsScanCode(vk), up, false, sent == vk && IsExtendedKey(vk)};
 }
 
 void SimDesktop::Advance(DWORD ms) {
@@ -64,7 +71,7 @@ void SimDesktop::Deliver(const KeyEvent& event) {
   record.vkCode = event.vk;
   record.scanCode = event.scan;
   record.flags = (event.up ? LLKHF_UP : 0) | (event.injected ? LLKHF_INJECTED : 0) | (altDown ? LLKHF_ALTDOWN : 0) |
-                 (IsExtendedKey(vk) ? LLKHF_EXTENDED : 0);
+                 (event.extended ? LLKHF_EXTENDED : 0);
   record.time = tick_;
 
   bool swallowed = false;
@@ -105,58 +112,25 @@ void SimDesktop::ApplyToKeyState(const KeyEvent& event) {
 void SimDesktop::ApplyToFocusedWindow(const KeyEvent& event) {
   EditField* field = Field();
   if (field == nullptr || event.up) return;
-  auto& text = field->text;
-  auto& caret = field->caret;
-  const auto insert = [&](std::u16string_view units) {
-    text.insert(caret, units);
-    caret += units.size();
-  };
   if (event.vk == VK_PACKET) {
-    insert(std::u16string(1, static_cast<char16_t>(event.scan)));
+    field->Insert(std::u16string(1, static_cast<char16_t>(event.scan)));
     return;
   }
   if (Down(VK_CONTROL) || Down(VK_MENU) || Down(VK_LWIN) || Down(VK_RWIN)) return;
   const int vk = static_cast<int>(event.vk);
-  const auto isLow = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
-  const auto isHigh = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
   switch (vk) {
-    case VK_BACK:
-      if (caret > 0) {
-        const std::size_t n = caret >= 2 && isLow(text[caret - 1]) && isHigh(text[caret - 2]) ? 2 : 1;
-        text.erase(caret - n, n);
-        caret -= n;
-      }
-      return;
-    case VK_DELETE:
-      if (caret < text.size()) text.erase(caret, caret + 1 < text.size() && isHigh(text[caret]) ? 2 : 1);
-      return;
-    case VK_LEFT:
-      if (caret > 0) caret -= caret >= 2 && isLow(text[caret - 1]) ? 2 : 1;
-      return;
-    case VK_RIGHT:
-      if (caret < text.size()) caret += isHigh(text[caret]) && caret + 1 < text.size() ? 2 : 1;
-      return;
-    case VK_HOME: {
-      const auto newline = caret == 0 ? std::u16string::npos : text.rfind(u'\n', caret - 1);
-      caret = newline == std::u16string::npos ? 0 : newline + 1;
-      return;
-    }
-    case VK_END: {
-      const auto end = text.find(u'\r', caret);
-      caret = end == std::u16string::npos ? text.size() : end;
-      return;
-    }
-    case VK_RETURN:
-      insert(u"\r\n");
-      return;
-    case VK_TAB:
-      insert(u"\t");
-      return;
-    default:
-      break;
+    case VK_BACK: return field->Backspace();
+    case VK_DELETE: return field->Delete();
+    case VK_LEFT: return field->Left();
+    case VK_RIGHT: return field->Right();
+    case VK_HOME: return field->Home();
+    case VK_END: return field->End();
+    case VK_RETURN: return field->Insert(u"\r\n");
+    case VK_TAB: return field->Insert(u"\t");
+    default: break;
   }
   if (auto c = UsCharacter(vk, Down(VK_SHIFT), (keys_[VK_CAPITAL] & 0x01) != 0, (keys_[VK_NUMLOCK] & 0x01) != 0))
-    insert(std::u16string(1, *c));
+    field->Insert(std::u16string(1, *c));
 }
 
 Hhook SimDesktop::SetWindowsHookExW(int idHook, HOOKPROC proc, Handle, ThreadId) {
@@ -188,8 +162,9 @@ UINT SimDesktop::SendInput(std::span<const INPUT> inputs, int) {
   if (onSendInput) onSendInput(sendInputCalls_.back());
   for (const INPUT& input : inputs) {
     const bool unicode = (input.ki.dwFlags & KEYEVENTF_UNICODE) != 0;
-    queue_.push_back({unicode ? static_cast<DWORD>(VK_PACKET) : input.ki.wVk, input.ki.wScan,
-                      (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0, true});
+    const DWORD vk = unicode ? static_cast<DWORD>(VK_PACKET) : input.ki.wVk;
+    queue_.push_back({vk, input.ki.wScan, (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0, true,
+                      IsExtendedKey(static_cast<int>(vk))});
   }
   Pump();
   return static_cast<UINT>(inputs.size());
@@ -242,7 +217,7 @@ EditField* SimDesktop::Field(Hwnd window) {
 
 std::u16string SimDesktop::FieldText(Hwnd window) {
   const EditField* field = Field(window);
-  return field != nullptr ? field->text : std::u16string();
+  return field != nullptr ? field->Text() : std::u16string();
 }
 
 bool SimDesktop::SetForegroundWindow(Hwnd window) {
@@ -276,14 +251,8 @@ ThreadId SimDesktop::GetWindowThreadProcessId(Hwnd window) {
 POINT SimDesktop::CaretOf(const SimWindow& window) const {
   POINT point{4, 4};
   if (!window.edit) return point;
-  const auto& text = window.edit->text;
-  const std::size_t caret = window.edit->caret;
-  const std::size_t lineStart = caret == 0 ? 0 : text.rfind(u'\n', caret - 1);
-  int line = 0;
-  for (std::size_t i = 0; i < caret; ++i) line += text[i] == u'\n';
-  const std::size_t column = lineStart == std::u16string::npos || caret == 0 ? caret : caret - lineStart - 1;
-  point.x = 4 + 8 * static_cast<int>(column);
-  point.y = 4 + 16 * line;
+  point.x = 4 + 8 * static_cast<int>(window.edit->CaretColumn());
+  point.y = 4 + 16 * static_cast<int>(window.edit->CaretLine());
   return point;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Os.h"
+#include "platform/sim/EditField.h"
 
 namespace quilo::sim {
 
@@ -29,12 +30,6 @@ struct MessageBoxRecord {
   std::u16string text;
   std::u16string caption;
   UINT type = 0;
-};
-
-// Text and caret of a Notepad-like edit control.
-struct EditField {
-  std::u16string text;
-  std::size_t caret = 0;
 };
 
 struct SimWindow {
@@ -183,7 +178,10 @@ class SimDesktop : public platform::OsServices {
     DWORD scan = 0;
     bool up = false;
     bool injected = false;
+    bool extended = false;
   };
+  // A physical key as the keyboard sends it, its number-pad keys following Num Lock.
+  KeyEvent Physical(int vk, bool up) const;
   struct RegValue {
     std::variant<std::u16string, DWORD> data;
   };

@@ -48,6 +48,14 @@ std::optional<char16_t> UsCharacter(int vk, bool shift, bool capsLock, bool numL
   }
 }
 
+int NumPadKey(int vk, bool numLock) {
+  static constexpr int Navigation[] = {VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
+                                       VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
+  if (numLock) return vk;
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return Navigation[vk - VK_NUMPAD0];
+  return vk == VK_DECIMAL ? VK_DELETE : vk;
+}
+
 unsigned UsScanCode(int vk) {
   static constexpr char Row1[] = "QWERTYUIOP";
   static constexpr char Row2[] = "ASDFGHJKL";

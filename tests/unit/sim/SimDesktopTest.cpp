@@ -113,10 +113,26 @@ TEST_F(Desktop, TheFieldTypesLikeNotepad) {
 }
 
 TEST_F(Desktop, BackspaceRemovesASurrogatePairWhole) {
-  desktop.Field()->text = u"a\U0001F600";
-  desktop.Field()->caret = 3;
+  desktop.Field()->SetText(u"a\U0001F600");
   Tap(VK_BACK);
   EXPECT_EQ(desktop.FieldText(), u"a");
+}
+
+// With Num Lock off the number pad sends navigation keys, told from the separate ones by the
+// missing extended flag; with Num Lock on, its digits.
+TEST_F(Desktop, NumberPadFollowsNumLock) {
+  ASSERT_NE(desktop.SetWindowsHookExW(WH_KEYBOARD_LL, RecordingHook, 0, 0), 0u);
+  Tap(VK_NUMLOCK);
+  Tap(VK_NUMPAD0 + 1);
+  Tap(VK_END);
+  Tap(VK_DECIMAL);
+  Tap(VK_NUMLOCK);
+  Tap(VK_NUMPAD0 + 1);
+  std::vector<std::pair<DWORD, bool>> downs;
+  for (const Seen& s : seen)
+    if (s.message == WM_KEYDOWN && s.vk != VK_NUMLOCK) downs.emplace_back(s.vk, (s.flags & LLKHF_EXTENDED) != 0);
+  EXPECT_EQ(downs, (std::vector<std::pair<DWORD, bool>>{
+                       {VK_END, false}, {VK_END, true}, {VK_DELETE, false}, {VK_NUMPAD0 + 1, false}}));
 }
 
 TEST_F(Desktop, RegistryNamesIgnoreCaseAndValuesKeepTheirType) {
