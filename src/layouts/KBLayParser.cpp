@@ -138,13 +138,18 @@ void ScanLayoutShortcuts() {
     const std::u16string file = LayoutDisplayNames[i];
     LayoutFileNames[i] = FileTitleOf(file);
     const std::optional<std::string> text = ReadLayoutFile(LayoutFolder() + file);
-    pugi::xml_document doc;
-    if (!text || !xml::Load(doc, *text) || !doc.child("Layout")) continue;
-    const pugi::xml_node layout = doc.child("Layout");
-    LayoutDisplayNames[i] = xml::Text(layout.child("Data").child("Name"));
-    if (std::optional<Shortcut> shortcut = ReadShortcut(layout.child("Shortcut")))
-      LayoutShortcuts[*shortcut] = LayoutFileNames[i];  // a later file wins, also over "Quilo"
+    const std::optional<LayoutHeader> header = text ? ReadLayoutHeader(*text) : std::nullopt;
+    if (!header) continue;
+    LayoutDisplayNames[i] = header->name;
+    if (header->shortcut) LayoutShortcuts[*header->shortcut] = LayoutFileNames[i];  // a later file wins, also over "Quilo"
   }
+}
+
+std::optional<LayoutHeader> ReadLayoutHeader(const std::string& text) {
+  pugi::xml_document doc;
+  if (!xml::Load(doc, text) || !doc.child("Layout")) return std::nullopt;
+  const pugi::xml_node layout = doc.child("Layout");
+  return LayoutHeader{xml::Text(layout.child("Data").child("Name")), ReadShortcut(layout.child("Shortcut"))};
 }
 
 void NewLayoutTables() {

@@ -2,8 +2,11 @@
 // The tables of the current fixed layout, filled from a layout document, and the shortcuts
 // and names of the layout files in the data folder.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "input/LowLevelKeyboardHook.h"
 
 namespace quilo {
 
@@ -54,6 +57,14 @@ bool ParseLayout(const std::u16string& source);
 
 // Lists the layout files and fills LayoutShortcuts, LayoutDisplayNames and LayoutFileNames.
 void ScanLayoutShortcuts();
+
+// What the scan takes from a layout document: its display name and its shortcut, if it gives
+// one. Nothing when the text is no layout document (the scan then keeps the file's name).
+struct LayoutHeader {
+  std::u16string name;
+  std::optional<Shortcut> shortcut;
+};
+std::optional<LayoutHeader> ReadLayoutHeader(const std::string& text);
 
 // Fills the tables from the text of a layout document.
 bool ParseLayoutText(const std::string& xml);

@@ -21,7 +21,7 @@ StartResult StartProgram() {
   Settings() = TSettings{};
   NewWordPending = false;
   ui::Application().Reset();
-  // A data or layout file with a wrong tag or a damaged body ends the program.
+  // A container read with LoadContainer that has a wrong tag or a damaged body ends the program.
   SetTerminationHandler([] { ui::Application().Terminate(); });
 
   const auto mutex = Os().CreateMutexW(true, u"Quilo");

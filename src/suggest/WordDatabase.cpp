@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <string_view>
 
 #include "platform/Os.h"
@@ -61,42 +63,45 @@ bool ForEachRow(sqlite3* db, const std::string& query, LoadBudget& budget, RowFn
   return !budget.Exhausted() && rc == SQLITE_DONE;
 }
 
-// True when the query, with the texts bound to ?1, ?2, ..., returns a first row whose first column
-// is not 0.
-bool QueryHolds(sqlite3* db, const char* query, std::initializer_list<std::string_view> texts) {
-  sqlite3_stmt* statement = nullptr;
-  bool holds = sqlite3_prepare_v2(db, query, -1, &statement, nullptr) == SQLITE_OK;
-  int index = 0;
-  for (std::string_view text : texts)
-    holds = holds && sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-                         SQLITE_OK;
-  holds = holds && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) != 0;
-  sqlite3_finalize(statement);
-  return holds;
+// Names compared as SQLite compares them: ASCII letters without regard to case.
+struct NoCaseLess {
+  bool operator()(const std::string& a, const std::string& b) const { return sqlite3_stricmp(a.c_str(), b.c_str()) < 0; }
+};
+
+// The real tables of the file with their columns. A view (whose query could run forever) and a
+// virtual table are no tables to read words from.
+using TSchema = std::map<std::string, std::set<std::string, NoCaseLess>, NoCaseLess>;
+
+bool ReadSchema(sqlite3* db, LoadBudget& budget, TSchema& schema) {
+  return ForEachRow(db,
+                    "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_xinfo(m.name) AS c "
+                    "WHERE m.type = 'table' AND m.sql NOT LIKE 'CREATE VIRTUAL%'",
+                    budget, [&](sqlite3_stmt* row) {
+                      const auto* table = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+                      const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+                      if (table != nullptr && column != nullptr) schema[table].insert(column);
+                    });
 }
 
-// A real table (no view, whose query could run forever, and no virtual table) with these columns.
-bool IsTableWithColumns(sqlite3* db, std::string_view table, std::initializer_list<std::string_view> columns) {
-  bool holds = QueryHolds(db,
-                          "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
-                          "AND sql NOT LIKE 'CREATE VIRTUAL%'",
-                          {table});
-  for (std::string_view column : columns)
-    holds = holds && QueryHolds(db, "SELECT count(*) FROM pragma_table_xinfo(?1) WHERE name = ?2 COLLATE NOCASE",
-                                {table, column});
-  return holds;
+bool HasTable(const TSchema& schema, std::string_view table, std::initializer_list<const char*> columns) {
+  const auto found = schema.find(std::string(table));
+  if (found == schema.end()) return false;
+  for (const char* column : columns)
+    if (!found->second.contains(column)) return false;
+  return true;
 }
 
-bool LoadOneDatabase(sqlite3* db, std::string_view table, std::vector<std::u16string>& list, LoadBudget& budget) {
+bool LoadOneDatabase(sqlite3* db, const TSchema& schema, std::string_view table, std::vector<std::u16string>& list,
+                     LoadBudget& budget) {
   list.clear();
-  return IsTableWithColumns(db, table, {"Words"}) &&
+  return HasTable(schema, table, {"Words"}) &&
          ForEachRow(db, "select Words from " + std::string(table), budget,
                     [&](sqlite3_stmt* row) { list.push_back(ColumnText(row, 0, budget)); });
 }
 
-bool LoadSuffix(sqlite3* db, LoadBudget& budget) {
+bool LoadSuffix(sqlite3* db, const TSchema& schema, LoadBudget& budget) {
   SuffixTable.clear();
-  return IsTableWithColumns(db, "Suffix", {"English", "Bangla"}) &&
+  return HasTable(schema, "Suffix", {"English", "Bangla"}) &&
          ForEachRow(db, "SELECT English, Bangla FROM Suffix", budget, [&](sqlite3_stmt* row) {
            SuffixTable.insert_or_assign(ColumnText(row, 0, budget), ColumnText(row, 1, budget));
          });
@@ -158,24 +163,26 @@ void LoadWordDatabase(std::u16string_view dataFolder, const DictionaryFailureFn&
   if (Loaded || Loading) return;
   Loading = true;
   const std::u16string file = std::u16string(dataFolder) + u"dictionary.dat";
-  const auto fail = [&] { onFailure(DictionaryLoadFailureMessage(dataFolder)); };
+  const std::u16string message = DictionaryLoadFailureMessage(dataFolder);
+  const auto fail = [&] { onFailure(message); };
   if (!platform::Os().FileExists(file)) {
     fail();
     Loading = false;
     return;
   }
   LoadBudget budget;
+  TSchema schema;
   sqlite3* db = OpenDatabase(file, budget);
-  if (db == nullptr) {
+  if (db == nullptr || !ReadSchema(db, budget, schema)) {
     // Every table would fail the same way: one message is enough.
     fail();
   } else {
     // A load that has used up its budget stops with one message: every later table would fail too.
     for (size_t i = 0; i < WordTableCount && !budget.Exhausted(); ++i)
-      if (!LoadOneDatabase(db, WordTables[i].Name, WordLists[i], budget)) fail();
-    if (!budget.Exhausted() && !LoadSuffix(db, budget)) fail();
-    sqlite3_close(db);
+      if (!LoadOneDatabase(db, schema, WordTables[i].Name, WordLists[i], budget)) fail();
+    if (!budget.Exhausted() && !LoadSuffix(db, schema, budget)) fail();
   }
+  sqlite3_close(db);
   Loaded = true;
   Loading = false;
 }
