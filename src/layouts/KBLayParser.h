@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "input/LowLevelKeyboardHook.h"
+#include "input/Shortcut.h"
 
 namespace quilo {
 
@@ -55,8 +55,9 @@ bool LoadLayout(const std::u16string& name);
 // Fills the tables from the built-in document ("QuiloExDef[]") or from a layout file.
 bool ParseLayout(const std::u16string& source);
 
-// Lists the layout files and fills LayoutShortcuts, LayoutDisplayNames and LayoutFileNames.
-void ScanLayoutShortcuts();
+// Lists the layout files, fills LayoutDisplayNames and LayoutFileNames, and returns the
+// shortcuts of the layouts.
+TLayoutShortcuts ScanLayoutShortcuts();
 
 // What the scan takes from a layout document: its display name and its shortcut, if it gives
 // one. Nothing when the text is no layout document (the scan then keeps the file's name).

@@ -1,13 +1,13 @@
 #include "shell/Startupgui.h"
 
 #include "shell/GUIBar.h"
-#include "storage/HWND_Params.h"
+#include "ui/HWND_Params.h"
 
 namespace quilo {
 
 TSplash* Splash = nullptr;
 
-TSplash::TSplash() : ui::TForm(u"Splash") {
+TSplash::TSplash() : ui::TForm(u"Splash", ui::TFormKind::Floating) {
   Splash = this;
   SetBounds(0, 0, 400, 250);
   SetCaption(u"Quilo");

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/Os.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 

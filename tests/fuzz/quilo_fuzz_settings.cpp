@@ -13,8 +13,8 @@
 #include "layouts/KBLayParser.h"
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
-#include "storage/TextCase.h"
-#include "storage/Utf16.h"
+#include "text/TextCase.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 
 using namespace quilo;

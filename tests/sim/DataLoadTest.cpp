@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "suggest/WordDatabase.h"
 #include "TempFolder.h"
 
@@ -19,7 +19,7 @@ namespace quilo {
 namespace {
 
 namespace fs = std::filesystem;
-using sim::SimSession;
+using harness::SimSession;
 
 const std::u16string DataFolder = u"C:\\ProgramData\\Quilo\\";
 

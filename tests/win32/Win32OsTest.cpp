@@ -88,6 +88,11 @@ TEST_F(FilesTest, BytesRoundTripUnderABanglaNameWithoutLineEndTranslation) {
   EXPECT_FALSE(os.DirectoryExists(path));
   EXPECT_EQ(os.ReadFile(path, bytes.size()), bytes);
   EXPECT_FALSE(os.ReadFile(folder + u"\\missing.kbl", 100).has_value());
+  // Only regular files, and none longer than the caller allows: a folder or a device (the null
+  // device, as "CON.kbl" would open the console) is no file to read.
+  EXPECT_FALSE(os.ReadFile(path, bytes.size() - 1).has_value());
+  EXPECT_FALSE(os.ReadFile(folder, 100).has_value());
+  EXPECT_FALSE(os.ReadFile(u"NUL", 100).has_value());
   EXPECT_FALSE(os.WriteFile(folder + u"\\no such folder\\x.kbl", "x"));
 }
 

@@ -66,7 +66,7 @@ class ContainerTest : public ::testing::Test {
   TTerminationHandler previous_;
 };
 
-// Shared test data lives beside the clone (or beside the folder of a git worktree).
+// The sample containers lie in shared/testdata/container beside the source tree, or one folder higher.
 fs::path SamplesFolder() {
   const fs::path source = QUILO_SOURCE_DIR;
   for (const fs::path& base : {source.parent_path(), source.parent_path().parent_path()}) {
@@ -76,7 +76,7 @@ fs::path SamplesFolder() {
   return {};
 }
 
-TEST_F(ContainerTest, SamplesFromAnotherImplementationMatchInBothDirections) {
+TEST_F(ContainerTest, SampleContainersReadAndWriteByteForByte) {
   const fs::path samples = SamplesFolder();
   if (samples.empty()) GTEST_SKIP() << "sample containers not found in shared/testdata/container beside the source tree";
   struct Case {
@@ -238,6 +238,9 @@ TEST_F(ContainerFileTest, FailedSaveLeavesTheOldTargetAndNoTemporary) {
 // A rename would put a regular file in the place of a link, a pipe or a device: only regular
 // files are replaced, and a link under the temporary name does not redirect the write.
 TEST_F(ContainerFileTest, OnlyRegularFilesAreReplaced) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links and pipes in a folder are made here with POSIX calls";
+#else
   WriteFile(dir_ / "target", Bytes{'k'});
   fs::create_symlink(dir_ / "target", dir_ / "link");
   ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
@@ -253,6 +256,7 @@ TEST_F(ContainerFileTest, OnlyRegularFilesAreReplaced) {
   ReplaceFile(dir_ / "new.dat", Bytes{'n'});
   EXPECT_EQ(ReadFile(dir_ / "new.dat"), Bytes{'n'});
   EXPECT_EQ(ReadFile(dir_ / "target"), Bytes{'k'});
+#endif
 }
 
 TEST_F(ContainerFileTest, UnreadableFileIsAFileErrorNotATermination) {

@@ -15,7 +15,7 @@
 
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "GeneratedDictionary.h"
 
 namespace quilo {
@@ -172,8 +172,12 @@ TEST_F(WordDatabaseTest, HostileDatabasesFailTheirTablesWithinBoundedWork) {
 }
 
 TEST_F(WordDatabaseTest, ANamedPipeIsNoDictionary) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a named pipe in a folder is made here with a POSIX call";
+#else
   ASSERT_EQ(::mkfifo((folder_ / "dictionary.dat").c_str(), 0600), 0);
   EXPECT_EQ(Load().size(), 1u);
+#endif
 }
 
 TEST_F(WordDatabaseTest, SecondLoadDoesNothingUntilUnloaded) {
