@@ -127,6 +127,15 @@ bool TEnglishToBangla::Begining() const { return pos == 1 || !IsAsciiLetterOrDig
 
 bool TEnglishToBangla::IndependentContext() const { return !Consonent(PrevT()) || Begining(); }
 
+bool TEnglishToBangla::VowelSignFollows(int i) const {
+  if (i < 1 || i > int(pEnglishText.size())) return false;
+  const std::u16string letter = At(i);
+  if (letter == u"o") return At(i + 1) == u"o";  // a lone o after a consonant writes nothing
+  return Vowel(letter) || pEnglishText.compare(size_t(i - 1), 3, u"rri") == 0;
+}
+
+bool TEnglishToBangla::AfterReph() const { return !RS.empty() && RS.back() == SignVirama; }
+
 bool TEnglishToBangla::Cnv(std::u16string_view Compare, const std::u16string& IfTrue) {
   if (std::u16string_view(pEnglishText).substr(pos - 1, Compare.size()) != Compare) return false;
   RS += IfTrue;
