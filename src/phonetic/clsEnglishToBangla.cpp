@@ -34,12 +34,17 @@ std::u16string TEnglishToBangla::Convert(const std::u16string& EnglishT) {
   if (EnglishT.empty()) return {};
 
   if (AutoCorrect) {
+    const auto passes = [](const std::u16string& text) {
+      const auto emoji = EmojiList().find(text);
+      return emoji != EmojiList().end() && emoji->second == text;
+    };
+    // With dot "true" Shift+Backslash types "." for "|"; an emoticon with a real period passes too.
     std::u16string K = EnglishT;
     if (IsTrue(Settings().dot))
       for (char16_t& c : K)
         if (c == u'.') c = u'|';
-    auto emoji = EmojiList().find(K);
-    if (emoji != EmojiList().end() && emoji->second == K) return K;
+    if (passes(K)) return K;
+    if (passes(EnglishT)) return EnglishT;
   }
 
   const std::u16string W = CorrectCase(EnglishT);

@@ -164,7 +164,7 @@ void AddSuffixForms(const std::u16string& Core, const TPhoneticCacheArray& Cache
   const size_t L = Core.size();
   if (L < 2) return;
   TWordList forms;
-  for (size_t k = 2; k <= L; ++k) {
+  for (size_t k = 3; k <= L; ++k) {
     const size_t stemLength = k - 1;
     if (stemLength > Cache.size()) break;
     const std::u16string* bangla = Suffix(AsciiLower(Core.substr(k - 1)));
@@ -176,13 +176,23 @@ void AddSuffixForms(const std::u16string& Core, const TPhoneticCacheArray& Cache
   SortUnique(List);
 }
 
-void SortByDistance(const std::u16string& Reference, TWordList& List) {
-  std::vector<std::pair<int, std::u16string>> ranked;
+void SortByDistance(const std::u16string& Reference, TWordList& List, TWordList Found) {
+  SortUnique(Found);
+  struct Ranked {
+    int Distance;
+    bool Built;  // not among the words found
+    std::u16string Word;
+  };
+  std::vector<Ranked> ranked;
   ranked.reserve(List.size());
-  for (auto& word : List) ranked.emplace_back(LevenshteinDistance(Reference, word), std::move(word));
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < List.size(); ++i) List[i] = std::move(ranked[i].second);
+  for (auto& word : List) {
+    const bool built = !std::binary_search(Found.begin(), Found.end(), word);
+    ranked.push_back({LevenshteinDistance(Reference, word), built, std::move(word)});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return a.Distance != b.Distance ? a.Distance < b.Distance : a.Built < b.Built;
+  });
+  for (size_t i = 0; i < List.size(); ++i) List[i] = std::move(ranked[i].Word);
 }
 
 TWordList CompletionCandidates(TWordTables Tables, const std::u16string& Prefix) {

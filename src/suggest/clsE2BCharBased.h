@@ -55,6 +55,8 @@ class TE2BCharBased {
   void Learn();
   void Select(const std::u16string& Text);
   void SelectFirst();
+  // The conversion the auto-correct switch asks for: R1 when it is on, R2 when it is off.
+  void SelectConversion(const std::u16string& R1, const std::u16string& R2);
   TAutoCompEx* Window() const;
 
   TEnglishToBangla Transliterator;
