@@ -4,7 +4,10 @@
 // candidates, and which outputs are malformed, and writes every miss to a file. A measure, not a
 // test: it never fails on a figure.
 //
-//   quilo_typist [--smoke] [--misses FILE]
+//   quilo_typist [--smoke] [--misses FILE] [--set NAME=VALUE]...
+//
+// --set stores a setting for both runs (--set postcorrection=false measures the plain rules and
+// the dictionary alone).
 //
 // words.tsv: `bangla<TAB>spelling spelling ...` (the Bangla side may give accepted variants as
 // `a|b`); sentences.tsv: `typed sentence<TAB>bangla sentence`, one typed variant a line, word
@@ -109,13 +112,16 @@ struct TFigures {
 };
 
 // Types every trial with the given pmode and counts; misses go to Misses.
-TFigures Run(const TList& list, const std::u16string& pmode, std::ostream& misses) {
+using TSettingList = std::vector<std::pair<std::u16string, std::u16string>>;
+
+TFigures Run(const TList& list, const std::u16string& pmode, const TSettingList& settings, std::ostream& misses) {
   const fs::path scratch = fs::temp_directory_path() / ("quilo-typist-" + std::to_string(getpid()));
   fs::create_directories(scratch);
   TFigures figures;
   {
     sim::SimSession session(QUILO_DATA_DIR, scratch.string());
     session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
+    for (const auto& [name, value] : settings) session.desktop.SetRegString(SettingsKey, name, value);
     session.desktop.SetRegString(SettingsKey, u"pmode", pmode);
     if (session.Start() != StartResult::Running) throw std::runtime_error("the program did not start");
     session.Type("{F10}");
@@ -171,13 +177,18 @@ void Report(const std::u16string& pmode, const TFigures& f, size_t sentences) {
 int main(int argc, char** argv) {
   bool smoke = false;
   std::string missesPath = fs::path(QUILO_DATA_DIR).parent_path() / "typist-misses.tsv";
+  TSettingList settings;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--smoke") == 0) {
       smoke = true;
     } else if (std::strcmp(argv[i], "--misses") == 0 && i + 1 < argc) {
       missesPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc && std::strchr(argv[i + 1], '=') != nullptr) {
+      const std::string setting = argv[++i];
+      const auto equals = setting.find('=');
+      settings.emplace_back(FromUtf8(setting.substr(0, equals)), FromUtf8(setting.substr(equals + 1)));
     } else {
-      std::fprintf(stderr, "usage: quilo_typist [--smoke] [--misses FILE]\n");
+      std::fprintf(stderr, "usage: quilo_typist [--smoke] [--misses FILE] [--set NAME=VALUE]...\n");
       return 2;
     }
   }
@@ -186,7 +197,7 @@ int main(int argc, char** argv) {
     std::ofstream misses(missesPath);
     misses << "pmode\tspelling\tfirst candidate\texpected\n";
     for (const std::u16string pmode : {u"character", u"dictionary"})
-      Report(pmode, Run(list, pmode, misses), list.Sentences.size());
+      Report(pmode, Run(list, pmode, settings, misses), list.Sentences.size());
     std::printf("misses: %s\n", missesPath.c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quilo_typist: %s\n", error.what());

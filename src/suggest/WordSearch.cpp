@@ -25,16 +25,6 @@ bool IsVowelSign(char16_t c) {
          c == u'\u09E2' || c == u'\u09E3';
 }
 
-// Stem + Bangla suffix, with the joins that keep the word well formed.
-std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suffix) {
-  const char16_t last = Stem.back();
-  if (IsVowelOrSign(last) && !Suffix.empty() && IsVowelSign(Suffix.front()))
-    return Stem + u'\u09DF' + Suffix;  // ya between two vowels
-  if (last == u'\u09CE') return Stem.substr(0, Stem.size() - 1) + u'\u09A4' + Suffix;  // khanda ta -> ta
-  if (last == u'\u0982') return Stem.substr(0, Stem.size() - 1) + u'\u0999' + Suffix;  // anusvara -> nga
-  return Stem + Suffix;
-}
-
 // Tests the words Order points to, which share their first Depth code units, in sorted order:
 // a group of words that share one more unit is passed over when no text beginning with that
 // longer prefix can match.
@@ -64,6 +54,15 @@ void ScanSorted(const TWordList& Words, std::span<const std::uint32_t> Order, si
 }
 
 }  // namespace
+
+std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suffix) {
+  const char16_t last = Stem.back();
+  if (IsVowelOrSign(last) && !Suffix.empty() && IsVowelSign(Suffix.front()))
+    return Stem + u'\u09DF' + Suffix;  // ya between two vowels
+  if (last == u'\u09CE') return Stem.substr(0, Stem.size() - 1) + u'\u09A4' + Suffix;  // khanda ta -> ta
+  if (last == u'\u0982') return Stem.substr(0, Stem.size() - 1) + u'\u0999' + Suffix;  // anusvara -> nga
+  return Stem + Suffix;
+}
 
 static_assert(wtTableCount == WordTableCount && WordTables[wtY].Name == "Y" && WordTables[wtKhandatta].Name == "Khandatta");
 

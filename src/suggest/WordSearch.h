@@ -56,6 +56,10 @@ void SearchWordLists(TWordTables Tables, TWordIndex& Index, const std::u16string
 // Ra + ZWNJ + virama + ya becomes ra + Joiner + virama + ya, in lists of two or more words.
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner);
 
+// Stem + Bangla suffix, with the joins that keep the word well formed (a ya between two vowels,
+// khanda ta and anusvara written out in full before the suffix).
+std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suffix);
+
 // Adds the forms of the cached stems of Core's prefixes joined with the Bangla suffixes that
 // Core's endings spell. A stem of one letter makes no forms: too many endings follow one.
 void AddSuffixForms(const std::u16string& Core, const TPhoneticCacheArray& Cache,
