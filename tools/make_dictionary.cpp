@@ -48,6 +48,11 @@ struct Statement {
   }
 };
 
+bool Readable(const std::ifstream& in, const char* path) {
+  if (!in) std::fprintf(stderr, "cannot read %s\n", path);
+  return static_cast<bool>(in);
+}
+
 std::string StripCr(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
@@ -82,10 +87,7 @@ std::string WithoutHasantaZwnj(std::string word) {
 
 bool ReadHunspellWords(const char* path, Tables& tables) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", path);
-    return false;
-  }
+  if (!Readable(in, path)) return false;
   std::string line;
   std::getline(in, line);  // the word count
   while (std::getline(in, line)) {
@@ -99,10 +101,7 @@ bool ReadHunspellWords(const char* path, Tables& tables) {
 
 bool ReadExtraWords(const char* path, Tables& tables) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", path);
-    return false;
-  }
+  if (!Readable(in, path)) return false;
   for (std::string line; std::getline(in, line);) {
     line = StripCr(line);
     if (!line.empty() && line[0] != '#') tables.Add(line, true);
@@ -112,10 +111,7 @@ bool ReadExtraWords(const char* path, Tables& tables) {
 
 bool ReadSuffixes(const char* path, std::vector<std::vector<std::string>>& rows) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", path);
-    return false;
-  }
+  if (!Readable(in, path)) return false;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     line = StripCr(line);
