@@ -16,7 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "suggest/WordDatabase.h"
 
 namespace {

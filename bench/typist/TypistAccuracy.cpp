@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "phonetic/BanglaChars.h"
-#include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
+#include "harness/SimSession.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 
@@ -119,7 +119,7 @@ TFigures Run(const TList& list, const std::u16string& pmode, const TSettingList&
   fs::create_directories(scratch);
   TFigures figures;
   {
-    sim::SimSession session(QUILO_DATA_DIR, scratch.string());
+    harness::SimSession session(QUILO_DATA_DIR, scratch.string());
     session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
     for (const auto& [name, value] : settings) session.desktop.SetRegString(SettingsKey, name, value);
     session.desktop.SetRegString(SettingsKey, u"pmode", pmode);

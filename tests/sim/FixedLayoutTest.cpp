@@ -8,21 +8,23 @@
 #include <vector>
 
 #include "layouts/KBLayParser.h"
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
+#include "shell/Quilo.h"
 #include "shell/GUIBar.h"
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 #include "suggest/WordDatabase.h"
+#include "InjectedInput.h"
 #include "TempFolder.h"
 
 namespace quilo {
 namespace {
 
 namespace fs = std::filesystem;
-using sim::SimSession;
+using harness::SimSession;
 
 struct Document {
   Document(std::string keys, std::string combinations = "", std::string language = "Bangla (Bangladesh)",
@@ -127,7 +129,7 @@ TEST(FixedLayoutFiles, ThatDoNotLoadFallBackToQuiloWithAMessage) {
     Start(session, name);
     session.Type("kb");
     EXPECT_EQ(ToUtf8(session.Text()), "কম");
-    EXPECT_EQ(TopBar->GetMyCurrentLayout(), u"Quilo");
+    EXPECT_EQ(RunningBar()->GetMyCurrentLayout(), u"Quilo");
     ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u);
     const auto& box = session.desktop.MessageBoxes()[0];
     EXPECT_EQ(box.text, u"Could not load " + name + u"\n\nLayout switched back to Quilo.");
@@ -180,7 +182,7 @@ TEST(LayoutShortcuts, WithoutLayoutFilesCtrlAltBSelectsNothing) {
     SimSession session(folder);
     Start(session, u"Quilo Phonetic");
     session.Type("{Ctrl+Alt+B}");
-    EXPECT_EQ(TopBar->GetMyCurrentLayout(), withFile ? u"Quilo" : u"Quilo Phonetic") << withFile;
+    EXPECT_EQ(RunningBar()->GetMyCurrentLayout(), withFile ? u"Quilo" : u"Quilo Phonetic") << withFile;
     session.Exit();
   }
 }
@@ -203,20 +205,6 @@ TEST(FixedLayoutHook, ReleasesAreNeverSwallowedAndCtrlShortcutsPass) {
   session.Exit();
 }
 
-// The input the processor injected: text as typed, "<BS>", "<LEFT>", "<RIGHT>" for those key presses.
-std::u16string Injected(const sim::SimDesktop& desktop) {
-  std::u16string out;
-  for (const auto& call : desktop.SendInputCalls())
-    for (const INPUT& input : call) {
-      if (input.ki.dwFlags & KEYEVENTF_KEYUP) continue;
-      if (input.ki.dwFlags & KEYEVENTF_UNICODE) out += static_cast<char16_t>(input.ki.wScan);
-      if (input.ki.wVk == VK_BACK) out += u"<BS>";
-      if (input.ki.wVk == VK_LEFT) out += u"<LEFT>";
-      if (input.ki.wVk == VK_RIGHT) out += u"<RIGHT>";
-    }
-  return out;
-}
-
 TEST(FixedLayoutHook, InjectedSequences) {
   struct Case {
     const char* before;
@@ -235,7 +223,7 @@ TEST(FixedLayoutHook, InjectedSequences) {
     session.Type(c.before);
     session.desktop.ClearLogs();
     session.Type(c.keys);
-    EXPECT_EQ(ToUtf8(Injected(session.desktop)), ToUtf8(c.injected)) << c.before << " then " << c.keys;
+    EXPECT_EQ(ToUtf8(testing::InjectedText(session.desktop)), ToUtf8(c.injected)) << c.before << " then " << c.keys;
     session.Exit();
   }
 }
@@ -245,9 +233,9 @@ TEST(FixedLayoutCompletion, ArrowsMoveThroughTheDictionaryWordsForTheTypedText) 
   LoadWordDatabase(FromUtf8(QUILO_DATA_DIR "/"), [](const std::u16string&) { FAIL(); });
   Start(session, u"Quilo");
   session.Type("kVb");  // কলম
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কলম");
-  EXPECT_TRUE(AutoCompEx->PreviewWVisible);
-  const std::vector<std::u16string> items = AutoCompEx->DataOut.Items;
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কলম");
+  EXPECT_TRUE(RunningCandidateWindow()->PreviewWVisible());
+  const std::vector<std::u16string> items = RunningCandidateWindow()->DataOut.Items;
   ASSERT_GE(items.size(), 2u);
 
   session.Type("{DOWN}");
@@ -274,22 +262,22 @@ TEST(FixedLayoutCompletion, CandidateTextFollowsPendingSignsAndReph) {
   SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   Start(session, u"Quilo");
   session.Type("c");
-  EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");
+  EXPECT_EQ(RunningCandidateWindow()->DataInput.Text(), u"");
   session.Type("k");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কে");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কে");
   session.Type("a");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "ক্রে");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "ক্রে");
   session.Type("{SPACE}kjZ");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্ত");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কর্ত");
   session.Type("{BS}");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কর্");
 
   // Esc hides a visible window and empties its text, unseen by the application; then it passes.
-  ASSERT_TRUE(AutoCompEx->PreviewWVisible);
+  ASSERT_TRUE(RunningCandidateWindow()->PreviewWVisible());
   session.desktop.ClearLogs();
   session.Type("{ESC}{ESC}");
-  EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");
-  EXPECT_FALSE(AutoCompEx->PreviewWVisible);
+  EXPECT_EQ(RunningCandidateWindow()->DataInput.Text(), u"");
+  EXPECT_FALSE(RunningCandidateWindow()->PreviewWVisible());
   std::vector<bool> escPresses;
   for (const auto& call : session.desktop.HookCalls())
     if (!call.injected && call.vk == VK_ESCAPE && call.message == WM_KEYDOWN) escPresses.push_back(call.swallowed);

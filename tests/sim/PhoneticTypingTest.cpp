@@ -2,29 +2,16 @@
 // Backspaces and characters the engine injects, and which keys the hook swallows.
 #include <gtest/gtest.h>
 
-#include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
+#include "harness/SimSession.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
+#include "InjectedInput.h"
 #include "TempFolder.h"
 
 namespace quilo {
 namespace {
 
-using sim::SimSession;
-
-// The injected input as text: "<BS>" for each Backspace press, the characters typed as they are.
-std::u16string Injected(const sim::SimDesktop& desktop) {
-  std::u16string out;
-  for (const auto& call : desktop.SendInputCalls())
-    for (const INPUT& input : call) {
-      if (input.ki.dwFlags & KEYEVENTF_KEYUP) continue;
-      if (input.ki.dwFlags & KEYEVENTF_UNICODE)
-        out += static_cast<char16_t>(input.ki.wScan);
-      else if (input.ki.wVk == VK_BACK)
-        out += u"<BS>";
-    }
-  return out;
-}
+using harness::SimSession;
 
 class PhoneticTyping : public ::testing::Test {
  protected:
@@ -42,7 +29,7 @@ class PhoneticTyping : public ::testing::Test {
     session.Type(keys);
     const auto& calls = session.desktop.HookCalls();
     const auto firstPhysical = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return !c.injected; });
-    return {Injected(session.desktop), firstPhysical != calls.end() && firstPhysical->swallowed};
+    return {testing::InjectedText(session.desktop), firstPhysical != calls.end() && firstPhysical->swallowed};
   }
 
   SimSession session{QUILO_DATA_DIR, testing::FreshFolder()};
@@ -91,7 +78,7 @@ namespace {
 // Types `keys` in a fresh start of the program on `overlay` (what the program writes) and exits.
 std::string TypeInSession(const std::string& overlay, const std::vector<std::pair<std::u16string, std::u16string>>& settings,
                           std::string_view keys) {
-  sim::SimSession session(QUILO_DATA_DIR, overlay);
+  harness::SimSession session(QUILO_DATA_DIR, overlay);
   session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
   for (const auto& [name, value] : settings) session.desktop.SetRegString(SettingsKey, name, value);
   EXPECT_EQ(session.Start(), StartResult::Running);

@@ -15,6 +15,7 @@ source "$QUILO_ROOT/tests/wine/harness.sh"
 passed=0
 failed=0
 pass() { passed=$((passed + 1)); echo "PASS $1"; }
+trim() { local text=${1#"${1%%[![:space:]]*}"}; echo "${text%"${text##*[![:space:]]}"}"; }
 fail() { failed=$((failed + 1)); echo "FAIL $1${2:+: $2}"; }
 
 # Types KEYS into an emptied Notepad and waits for EXPECTED there.
@@ -33,10 +34,11 @@ run_cases_file() {
   local line keys expected
   while IFS= read -r line || [ -n "$line" ]; do
     [[ -z $line || $line == \#* ]] && continue
-    keys=${line%% => *}
-    expected=${line#* => }
+    keys=${line%% -> *}
+    expected=${line#* -> }
     printf -v expected '%b' "${expected//\\s/ }"
-    typing_case "$keys" "$expected"
+    # Notepad's text comes back with each line break as one "\n".
+    typing_case "$(trim "$keys")" "${expected//$'\r\n'/$'\n'}"
   done <"$CASES"
 }
 
@@ -51,7 +53,7 @@ wine_desktop_start || exit 1
 # Without Quilo, F10 opens Notepad's menu and the next letter goes there: the F10 case below
 # then tells whether Quilo kept F10 away from Notepad.
 helper clear
-type_keys "{F10}x{Escape}{Escape}"
+type_keys "{F10}x{ESC}{ESC}"
 if wait_for 3 notepad_text_is "x"; then fail "plain Notepad takes F10 into its menu"; else pass "plain Notepad takes F10 into its menu"; fi
 
 wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo.log" 2>&1 &
@@ -75,7 +77,7 @@ run_cases_file
 
 # While a phonetic word is typed the candidate window shows beside it, and Notepad keeps the focus.
 helper clear
-type_keys "{ctrl+alt+p}{F10}bangla"
+type_keys "{Ctrl+Alt+P}{F10}bangla"
 if wait_for 30 helper window TAutoCompEx; then pass "candidate window shows"; else fail "candidate window shows"; fi
 screenshot "$ARTIFACTS/candidates.png"
 type_keys " {F10}"

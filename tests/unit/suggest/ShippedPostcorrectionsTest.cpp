@@ -65,7 +65,7 @@ class ShippedPostcorrections : public GeneratedDictionarySuite {
 
 TEST_F(ShippedPostcorrections, EveryEntryTypesAWellFormedWord) {
   const auto exceptions = Exceptions();
-  TEnglishToBangla converter;  // auto-correct on, as the engine's first conversion
+  TEnglishToBangla converter(TransliterationOptions());  // auto-correct on, as the engine's first conversion
   int faults = 0;
   for (const auto& [key, value] : PostCorrectionList()) {
     const std::u16string typed = converter.Convert(key);
