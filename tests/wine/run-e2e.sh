@@ -26,7 +26,9 @@ typing_case() {
   if wait_for 30 notepad_text_is "$expected"; then
     pass "typing: $keys"
   else
-    fail "typing: $keys" "expected [$expected], Notepad has [$(helper text)]"
+    local got
+    got=$(helper text)
+    fail "typing: $keys" "expected [$expected], Notepad has [$got]: $(printf '%s' "$got" | od -An -tx1 | tr -d '\n')"
   fi
 }
 
