@@ -1,14 +1,19 @@
-// Builds "dictionary.dat" (SQLite) from a hunspell word list and our suffix list.
-// Usage: quilo-make-dictionary WORDS.dic SUFFIXES.tsv OUT.dat
+// Builds "dictionary.dat" (SQLite) from a hunspell word list, our extra word list and our
+// suffix list.
+// Usage: quilo-make-dictionary WORDS.dic EXTRA.txt SUFFIXES.tsv OUT.dat
 // Words go, in file order, into the table of their initial; words with any other initial are
-// reported on stderr and skipped. The suffix list has one "english<TAB>bangla" row a line;
-// empty lines and lines starting with "#" are ignored.
+// reported on stderr and skipped. A hunspell word with hasanta + ZWNJ is followed by the same
+// word without the ZWNJ, which no search could reach otherwise. The extra list has one word a
+// line and comes after the hunspell words; these two kinds of word are added only when new. The
+// suffix list has one "english<TAB>bangla" row a line. In both lists of ours, empty lines and
+// lines starting with "#" are ignored.
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "text/Utf16.h"
@@ -43,41 +48,70 @@ struct Statement {
   }
 };
 
+bool Readable(const std::ifstream& in, const char* path) {
+  if (!in) std::fprintf(stderr, "cannot read %s\n", path);
+  return static_cast<bool>(in);
+}
+
 std::string StripCr(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 
-bool ReadWords(const char* path, std::vector<std::vector<std::string>>& tables) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", path);
-    return false;
-  }
-  std::string line;
-  std::getline(in, line);  // the word count
+// The word tables being filled, and every word they hold.
+struct Tables {
+  std::vector<std::vector<std::string>> words = std::vector<std::vector<std::string>>(WordTables.size());
+  std::unordered_set<std::string> held;
   size_t skipped = 0;
-  while (std::getline(in, line)) {
-    const std::string word = StripCr(line.substr(0, line.find('/')));
-    if (word.empty()) continue;
+
+  void Add(const std::string& word, bool onlyIfNew) {
+    if (onlyIfNew && held.contains(word)) return;
     const int table = quilo::WordTableOfInitial(FromUtf8(word).front());
     if (table < 0) {
       std::fprintf(stderr, "skipped (no table for its initial): %s\n", word.c_str());
       ++skipped;
-      continue;
+      return;
     }
-    tables[static_cast<size_t>(table)].push_back(word);
+    words[static_cast<size_t>(table)].push_back(word);
+    held.insert(word);
   }
-  if (skipped > 0) std::fprintf(stderr, "%zu words skipped\n", skipped);
+};
+
+// The word without the ZWNJ after each hasanta (UTF-8: E0 A7 8D, E2 80 8C).
+std::string WithoutHasantaZwnj(std::string word) {
+  static const std::string hasantaZwnj = "\xE0\xA7\x8D\xE2\x80\x8C";
+  for (size_t at = word.find(hasantaZwnj); at != std::string::npos; at = word.find(hasantaZwnj, at + 3))
+    word.erase(at + 3, 3);
+  return word;
+}
+
+bool ReadHunspellWords(const char* path, Tables& tables) {
+  std::ifstream in(path, std::ios::binary);
+  if (!Readable(in, path)) return false;
+  std::string line;
+  std::getline(in, line);  // the word count
+  while (std::getline(in, line)) {
+    const std::string word = StripCr(line.substr(0, line.find('/')));
+    if (word.empty()) continue;
+    tables.Add(word, false);
+    if (const std::string joined = WithoutHasantaZwnj(word); joined != word) tables.Add(joined, true);
+  }
+  return true;
+}
+
+bool ReadExtraWords(const char* path, Tables& tables) {
+  std::ifstream in(path, std::ios::binary);
+  if (!Readable(in, path)) return false;
+  for (std::string line; std::getline(in, line);) {
+    line = StripCr(line);
+    if (!line.empty() && line[0] != '#') tables.Add(line, true);
+  }
   return true;
 }
 
 bool ReadSuffixes(const char* path, std::vector<std::vector<std::string>>& rows) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", path);
-    return false;
-  }
+  if (!Readable(in, path)) return false;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     line = StripCr(line);
@@ -95,16 +129,18 @@ bool ReadSuffixes(const char* path, std::vector<std::vector<std::string>>& rows)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s WORDS.dic SUFFIXES.tsv OUT.dat\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s WORDS.dic EXTRA.txt SUFFIXES.tsv OUT.dat\n", argv[0]);
     return 2;
   }
-  std::vector<std::vector<std::string>> tables(WordTables.size());
+  Tables tables;
   std::vector<std::vector<std::string>> suffixes;
-  if (!ReadWords(argv[1], tables) || !ReadSuffixes(argv[2], suffixes)) return 1;
+  if (!ReadHunspellWords(argv[1], tables) || !ReadExtraWords(argv[2], tables) || !ReadSuffixes(argv[3], suffixes))
+    return 1;
+  if (tables.skipped > 0) std::fprintf(stderr, "%zu words skipped\n", tables.skipped);
 
   // Build beside the target and rename, so an interrupted build never leaves half a dictionary.
-  const std::filesystem::path out = argv[3];
+  const std::filesystem::path out = argv[4];
   const std::filesystem::path temp = out.string() + ".tmp";
   std::filesystem::remove(temp);
   {
@@ -119,7 +155,7 @@ int main(int argc, char** argv) {
       if (!db.Exec("CREATE TABLE " + name + " (Words TEXT)")) return 1;
       Statement insert;
       sqlite3_prepare_v2(db.handle, ("INSERT INTO " + name + " (Words) VALUES (?)").c_str(), -1, &insert.handle, nullptr);
-      for (const auto& word : tables[t])
+      for (const auto& word : tables.words[t])
         if (!insert.Insert({word})) return 1;
     }
     if (!db.Exec("CREATE TABLE Suffix (English TEXT, Bangla TEXT)")) return 1;

@@ -24,4 +24,20 @@ bool IsBanglaVowelSign(char16_t c) {
   return std::find(kVowelSigns.begin(), kVowelSigns.end(), c) != kVowelSigns.end();
 }
 
+std::size_t FindMalformed(std::u16string_view Text) {
+  const auto independent = [](char16_t c) { return IsBanglaVowel(c) && !IsBanglaVowelSign(c) && c != SignO; };
+  const auto sign = [](char16_t c) { return IsBanglaVowelSign(c) || c == SignO; };
+  for (std::size_t i = 1; i < Text.size(); ++i) {
+    const char16_t before = Text[i - 1];
+    const char16_t c = Text[i];
+    if (sign(c) && (independent(before) || sign(before))) return i;
+    if (c == SignVirama) {
+      std::size_t j = i - 1;
+      while (j > 0 && (Text[j] == ZWJ || Text[j] == ZWNJ)) --j;
+      if (Text[j] == SignVirama) return i;
+    }
+  }
+  return std::u16string_view::npos;
+}
+
 }  // namespace quilo

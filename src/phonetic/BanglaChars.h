@@ -1,6 +1,9 @@
 #pragma once
 // The Bangla characters every engine names: one UTF-16 code unit per constant, so rule code
 // never spells a code point itself.
+#include <cstddef>
+#include <string_view>
+
 namespace quilo {
 
 // Independent vowel letters.
@@ -102,5 +105,10 @@ inline constexpr char16_t ZWNJ = u'\u200C';       // after a virama: show it, no
 bool IsBanglaVowel(char16_t c);
 // The vowel signs except SignO (12 of the 13).
 bool IsBanglaVowelSign(char16_t c);
+
+// The first place (0-based) where Text is not well-formed Bangla, or npos: an independent vowel
+// followed by a vowel sign, two vowel signs in a row, or two hasantas with only joiners between.
+// A sign at the start of a word is not a fault: some spellings write one on purpose.
+std::size_t FindMalformed(std::u16string_view Text);
 
 }  // namespace quilo

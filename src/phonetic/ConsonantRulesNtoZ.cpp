@@ -154,7 +154,8 @@ void TEnglishToBangla::ConvertT() {
 
 void TEnglishToBangla::ConvertW() {
   if (Begining() && Vowel(NextT())) AddRs({LetterO, LetterYYA});
-  else if (Consonent(PrevT())) AddRs({H, LetterBA});  // ba-phala
+  else if (Consonent(PrevT())) AddRs(AfterReph() ? std::u16string{LetterBA} : std::u16string{H, LetterBA});  // ba-phala
+  else if (VowelSignFollows(pos + 1)) AddRs({LetterO, LetterYYA});  // hawa: the sign needs the glide to sit on
   else AddRs({LetterO});
 }
 
@@ -175,7 +176,8 @@ void TEnglishToBangla::YaPhala() {
   const std::u16string twoBack = PrevTEx(2);
   const bool raPhalaBefore = Consonent(twoBack) && twoBack != u"r" && twoBack != u"y" && twoBack != u"w" &&
                              twoBack != u"x";
-  if (PrevT() == u"r" && !raPhalaBefore) AddRs(DetermineZWNJ_ZWJ + std::u16string{H, LetterYA});
+  if (AfterReph()) AddRs({LetterYA});  // the reph's hasanta already joins them
+  else if (PrevT() == u"r" && !raPhalaBefore) AddRs(DetermineZWNJ_ZWJ + std::u16string{H, LetterYA});
   else AddRs({H, LetterYA});
 }
 

@@ -7,7 +7,12 @@ namespace quilo {
 
 void TEnglishToBangla::ConvertA() {
   const std::u16string next = NextT();
-  if (next == u"Z") AddRsEx({LetterA, SignVirama, LetterYA, SignAA}, 2);
+  if (next == u"Z") {
+    // A vowel after "aZ" would write a second sign: a glide between the two keeps it well formed.
+    std::u16string aya = {LetterA, SignVirama, LetterYA, SignAA};
+    if (VowelSignFollows(pos + 2)) aya += LetterYYA;
+    AddRsEx(aya, 2);
+  }
   else if (Begining() && next != u"`") AddRs({LetterAA});
   else if (!Consonent(PrevT()) && PrevT() != u"a" && next != u"`") AddRs({LetterYYA, SignAA});  // a glide after a vowel
   else if (next == u"`") AddRsEx({SignAA}, 2);

@@ -29,12 +29,17 @@ std::u16string TEnglishToBangla::Convert(const std::u16string& EnglishT) {
   if (EnglishT.empty()) return {};
 
   if (AutoCorrect) {
+    const auto passes = [this](const std::u16string& text) {
+      const std::u16string* emoji = Options.Emoji ? Options.Emoji(text) : nullptr;
+      return emoji != nullptr && *emoji == text;
+    };
+    // With dot "true" Shift+Backslash types "." for "|"; an emoticon with a real period passes too.
     std::u16string K = EnglishT;
     if (Options.Dot)
       for (char16_t& c : K)
         if (c == u'.') c = u'|';
-    const std::u16string* emoji = Options.Emoji ? Options.Emoji(K) : nullptr;
-    if (emoji != nullptr && *emoji == K) return K;
+    if (passes(K)) return K;
+    if (passes(EnglishT)) return EnglishT;
   }
 
   const std::u16string W = CorrectCase(EnglishT, Options.CharWithDot);
@@ -123,6 +128,15 @@ bool TEnglishToBangla::Number(std::u16string_view T) { return !T.empty() && T[0]
 bool TEnglishToBangla::Begining() const { return pos == 1 || !IsAsciiLetterOrDigit(pEnglishText[pos - 2]); }
 
 bool TEnglishToBangla::IndependentContext() const { return !Consonent(PrevT()) || Begining(); }
+
+bool TEnglishToBangla::VowelSignFollows(int i) const {
+  if (i < 1 || i > int(pEnglishText.size())) return false;
+  const std::u16string letter = At(i);
+  if (letter == u"o") return At(i + 1) == u"o";  // a lone o after a consonant writes nothing
+  return Vowel(letter) || pEnglishText.compare(size_t(i - 1), 3, u"rri") == 0;
+}
+
+bool TEnglishToBangla::AfterReph() const { return !RS.empty() && RS.back() == SignVirama; }
 
 bool TEnglishToBangla::Cnv(std::u16string_view Compare, const std::u16string& IfTrue) {
   if (std::u16string_view(pEnglishText).substr(pos - 1, Compare.size()) != Compare) return false;

@@ -73,6 +73,10 @@ class TEnglishToBangla {
   std::u16string At(int i) const;
   // The previous character is not a consonant, or the word starts here.
   bool IndependentContext() const;
+  // The letters from 1-based index i, read after a consonant, begin with a vowel sign.
+  bool VowelSignFollows(int i) const;
+  // The output so far ends with a hasanta (the reph): a phala after it is the plain letter.
+  bool AfterReph() const;
 
   void ConvertA();
   void ConvertE();

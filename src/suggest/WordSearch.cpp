@@ -25,16 +25,6 @@ bool IsVowelSign(char16_t c) {
          c == u'\u09E2' || c == u'\u09E3';
 }
 
-// Stem + Bangla suffix, with the joins that keep the word well formed.
-std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suffix) {
-  const char16_t last = Stem.back();
-  if (IsVowelOrSign(last) && !Suffix.empty() && IsVowelSign(Suffix.front()))
-    return Stem + u'\u09DF' + Suffix;  // ya between two vowels
-  if (last == u'\u09CE') return Stem.substr(0, Stem.size() - 1) + u'\u09A4' + Suffix;  // khanda ta -> ta
-  if (last == u'\u0982') return Stem.substr(0, Stem.size() - 1) + u'\u0999' + Suffix;  // anusvara -> nga
-  return Stem + Suffix;
-}
-
 // Tests the words Order points to, which share their first Depth code units, in sorted order:
 // a group of words that share one more unit is passed over when no text beginning with that
 // longer prefix can match.
@@ -64,6 +54,15 @@ void ScanSorted(const TWordList& Words, std::span<const std::uint32_t> Order, si
 }
 
 }  // namespace
+
+std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suffix) {
+  const char16_t last = Stem.back();
+  if (IsVowelOrSign(last) && !Suffix.empty() && IsVowelSign(Suffix.front()))
+    return Stem + u'\u09DF' + Suffix;  // ya between two vowels
+  if (last == u'\u09CE') return Stem.substr(0, Stem.size() - 1) + u'\u09A4' + Suffix;  // khanda ta -> ta
+  if (last == u'\u0982') return Stem.substr(0, Stem.size() - 1) + u'\u0999' + Suffix;  // anusvara -> nga
+  return Stem + Suffix;
+}
 
 static_assert(wtTableCount == WordTableCount && WordTables[wtY].Name == "Y" && WordTables[wtKhandatta].Name == "Khandatta");
 
@@ -164,7 +163,7 @@ void AddSuffixForms(const std::u16string& Core, const TPhoneticCacheArray& Cache
   const size_t L = Core.size();
   if (L < 2) return;
   TWordList forms;
-  for (size_t k = 2; k <= L; ++k) {
+  for (size_t k = 3; k <= L; ++k) {
     const size_t stemLength = k - 1;
     if (stemLength > Cache.size()) break;
     const std::u16string* bangla = Suffix(AsciiLower(Core.substr(k - 1)));
@@ -176,13 +175,23 @@ void AddSuffixForms(const std::u16string& Core, const TPhoneticCacheArray& Cache
   SortUnique(List);
 }
 
-void SortByDistance(const std::u16string& Reference, TWordList& List) {
-  std::vector<std::pair<int, std::u16string>> ranked;
+void SortByDistance(const std::u16string& Reference, TWordList& List, TWordList Found) {
+  SortUnique(Found);
+  struct Ranked {
+    int Distance;
+    bool Built;  // not among the words found
+    std::u16string Word;
+  };
+  std::vector<Ranked> ranked;
   ranked.reserve(List.size());
-  for (auto& word : List) ranked.emplace_back(LevenshteinDistance(Reference, word), std::move(word));
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < List.size(); ++i) List[i] = std::move(ranked[i].second);
+  for (auto& word : List) {
+    const bool built = !std::binary_search(Found.begin(), Found.end(), word);
+    ranked.push_back({LevenshteinDistance(Reference, word), built, std::move(word)});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return a.Distance != b.Distance ? a.Distance < b.Distance : a.Built < b.Built;
+  });
+  for (size_t i = 0; i < List.size(); ++i) List[i] = std::move(ranked[i].Word);
 }
 
 TWordList CompletionCandidates(TWordTables Tables, const std::u16string& Prefix) {

@@ -56,13 +56,18 @@ void SearchWordLists(TWordTables Tables, TWordIndex& Index, const std::u16string
 // Ra + ZWNJ + virama + ya becomes ra + Joiner + virama + ya, in lists of two or more words.
 void ApplyRaJoiner(TWordList& List, const std::u16string& Joiner);
 
+// Stem + Bangla suffix, with the joins that keep the word well formed (a ya between two vowels,
+// khanda ta and anusvara written out in full before the suffix).
+std::u16string JoinSuffix(const std::u16string& Stem, const std::u16string& Suffix);
+
 // Adds the forms of the cached stems of Core's prefixes joined with the Bangla suffixes that
-// Core's endings spell.
+// Core's endings spell. A stem of one letter makes no forms: too many endings follow one.
 void AddSuffixForms(const std::u16string& Core, const TPhoneticCacheArray& Cache,
                     const TSuffixLookup& Suffix, TWordList& List);
 
-// Orders List by edit distance to Reference, nearest first.
-void SortByDistance(const std::u16string& Reference, TWordList& List);
+// Orders List by edit distance to Reference, nearest first; at equal distance the words of
+// Found (the dictionary words found, as against forms built from a stem) come first.
+void SortByDistance(const std::u16string& Reference, TWordList& List, TWordList Found);
 
 // Dictionary words containing the Bangla text typed so far with a fixed layout: all of them
 // when fewer than 8, else the first 6 in sorted order.

@@ -218,14 +218,11 @@ void TE2BCharBased::Convert() {
   if (R2 != R1) items.push_back(R2);
 
   if (Settings().pmode == u"normal" || Settings().phoneticwindow == u"false") {
-    if (R1 == R2)
-      SelectFirst();
-    else
-      Select(FAutoCorrect ? R1 : R2);
+    SelectConversion(R1, R2);
   } else {
     const TAffixes word = SplitAffixes(EnglishBuffer);
     if (word.Core.empty() || word.Core.size() > MaxDictionaryWord) {
-      SelectFirst();
+      SelectConversion(R1, R2);
     } else {
       BuildDictionaryCandidates(word, R2);
       const std::u16string first = WStringList.empty() ? std::u16string() : WStringList.front();
@@ -251,8 +248,9 @@ void TE2BCharBased::BuildDictionaryCandidates(const TAffixes& Word, const std::u
     cached.EStr = Word.Core;
     cached.Results = WStringList;
   }
+  const TWordList found = WStringList;
   AddSuffixForms(Word.Core, PhoneticCache, SuffixTableLookup, WStringList);
-  SortByDistance(R2, WStringList);
+  SortByDistance(R2, WStringList, found);
   const std::u16string abbreviation = Abbreviation.CheckConvert(Word.Core);
   if (!abbreviation.empty()) WStringList.push_back(abbreviation);
 
@@ -270,7 +268,7 @@ void TE2BCharBased::ChooseSelection(const TAffixes& Word, const std::u16string& 
   if (learned != UserPostCorrections().end() && IsTrue(Settings().postcorrection))
     Select(learned->second);
   else if (WStringList.empty() || Word.Core.size() == 1)
-    SelectFirst();
+    SelectConversion(R1, R2);
   else if (R1 != R2 && FAutoCorrect)
     Select(R1);
   else if (Settings().pmode == u"dictionary")
@@ -305,6 +303,13 @@ void TE2BCharBased::Apply(const std::u16string* Item) {
 void TE2BCharBased::Choose(const std::u16string* Item) {
   Apply(Item);
   Window().SetList(Candidates.Items, Candidates.ItemIndex);
+}
+
+void TE2BCharBased::SelectConversion(const std::u16string& R1, const std::u16string& R2) {
+  if (R1 == R2)
+    SelectFirst();
+  else
+    Select(FAutoCorrect ? R1 : R2);
 }
 
 void TE2BCharBased::SelectCandidate(const std::u16string& Item) {

@@ -61,6 +61,8 @@ class TE2BCharBased {
   void Learn();
   void Select(const std::u16string& Text);
   void SelectFirst();
+  // The conversion the auto-correct switch asks for: R1 when it is on, R2 when it is off.
+  void SelectConversion(const std::u16string& R1, const std::u16string& R2);
   // Puts the selected item on screen (none for an empty list).
   void Apply(const std::u16string* Item);
   // The user moved the selection: Apply, and the window shows the new selection.

@@ -90,7 +90,7 @@ TEST_F(TranslitTest, WordStartIsAfterNothingOrAfterANonAlphanumeric) {
       {"k x", "ক এক্স"},
       {"`wa", "ও\u09DFা"},
       {"kwa", "ক্বা"},
-      {"5wa", "৫ওা"},
+      {"5wa", "৫ও\u09DFা"},  // not a word start, yet the sign needs the glide
   });
 }
 

@@ -117,6 +117,21 @@ TEST_F(TranslitTest, ConsonantsNToZ) {
       {"wa", "ও\u09DFা"},
       {"kw", "ক্ব"},
       {"aw", "আও"},
+      // w between vowels: the glide carries the sign; before a lone o there is no sign.
+      {"hawa", "হাও\u09DFা"},
+      {"dewa", "দেও\u09DFা"},
+      {"awe", "আও\u09DFে"},
+      {"awoo", "আও\u09DFু"},
+      {"awrri", "আও\u09DFৃ"},
+      {"awo", "আও"},
+      // After the reph a phala is the plain letter: its hasanta is already there.
+      {"sorrwo", "সর্ব"},
+      {"karrya", "কার্যা"},
+      {"rrZ", "র্য"},
+      // A vowel after "aZ" gets a glide too.
+      {"aZa", "অ্যা\u09DFা"},
+      {"aZo", "অ্যা"},
+      {"aZk", "অ্যাক"},
       {"x", "এক্স"},
       {"kx", "ক্ষ"},
       {"ax", "আক্স"},

@@ -33,11 +33,13 @@ class MakeDictionaryTest : public ::testing::Test {
   }
 
   // Runs the generator; returns its exit code and leaves what it reported in Reported().
-  int Generate(const std::string& words, const std::string& suffixes) {
+  int Generate(const std::string& words, const std::string& suffixes, const std::string& extra = "") {
     std::ofstream(folder_ / "words.dic", std::ios::binary) << words;
+    std::ofstream(folder_ / "extra.txt", std::ios::binary) << extra;
     std::ofstream(folder_ / "suffixes.tsv", std::ios::binary) << suffixes;
     const std::string command = std::string("\"") + QUILO_MAKE_DICTIONARY + "\" \"" + (folder_ / "words.dic").string() +
-                                "\" \"" + (folder_ / "suffixes.tsv").string() + "\" \"" +
+                                "\" \"" + (folder_ / "extra.txt").string() + "\" \"" +
+                                (folder_ / "suffixes.tsv").string() + "\" \"" +
                                 (folder_ / "dictionary.dat").string() + "\" 2> \"" + (folder_ / "report").string() + "\"";
     return WEXITSTATUS(std::system(command.c_str()));
   }
@@ -67,6 +69,18 @@ TEST_F(MakeDictionaryTest, WordsGoInFileOrderToTheTableOfTheirInitial) {
   EXPECT_EQ(total, 5u);
   EXPECT_EQ(SuffixTable.size(), 2u);
   EXPECT_EQ(SuffixTable.at(u"ra"), u"রা");
+}
+
+TEST_F(MakeDictionaryTest, HasantaZwnjWordsAlsoEnterWithoutItAndExtraWordsOnlyWhenNew) {
+  ASSERT_EQ(Generate("4\nউল্\u200Cটা/S\nআট্\u200Cকা\u200C\nআট্কা\nবেশী\n", "",
+                     "# ours\nবেশি\r\nবেশী\n\nউল্টা\nরবীন্দ্রনাথ\n"),
+            0);
+  LoadWordDatabase(GetDataFolder(), [](const std::u16string&) { FAIL(); });
+  // A word already listed is not added again; a ZWNJ not after a hasanta stays.
+  EXPECT_EQ(List("U"), (std::vector<std::u16string>{u"উল্\u200Cটা", u"উল্টা"}));
+  EXPECT_EQ(List("AA"), (std::vector<std::u16string>{u"আট্\u200Cকা\u200C", u"আট্কা\u200C", u"আট্কা"}));
+  EXPECT_EQ(List("B"), (std::vector<std::u16string>{u"বেশী", u"বেশি"}));
+  EXPECT_EQ(List("R"), std::vector<std::u16string>{u"রবীন্দ্রনাথ"});
 }
 
 TEST_F(MakeDictionaryTest, MalformedSuffixRowFailsTheBuild) {

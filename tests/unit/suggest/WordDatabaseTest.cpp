@@ -11,6 +11,7 @@
 #include <memory>
 #include <fstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/sim/SimDesktop.h"
@@ -203,7 +204,7 @@ TEST(WordTablesTest, NamesAndInitialsFindTheirTable) {
   EXPECT_EQ(WordTableOfInitial(u'a'), -1);
 }
 
-// The dictionary the build generates from the hunspell list and data/suffixes.tsv.
+// The dictionary the build generates from the hunspell list, data/words.txt and data/suffixes.tsv.
 class GeneratedDictionaryTest : public testing::GeneratedDictionarySuite {};
 
 TEST_F(GeneratedDictionaryTest, EveryWordSitsInTheTableOfItsInitialInFileOrder) {
@@ -216,11 +217,31 @@ TEST_F(GeneratedDictionaryTest, EveryWordSitsInTheTableOfItsInitialInFileOrder) 
     }
     total += WordLists[i].size();
   }
-  // The hunspell list has no word with another initial, so nothing is skipped.
+  // Nothing of the hunspell list or of ours is skipped; a hunspell word with hasanta + ZWNJ is
+  // there without the ZWNJ too.
+  std::unordered_set<std::u16string> held;
+  for (const auto& list : WordLists) held.insert(list.begin(), list.end());
   std::ifstream dic("/usr/share/hunspell/bn_BD.dic");
   size_t declared = 0;
   dic >> declared;
-  EXPECT_EQ(total, declared);
+  size_t read = 0;
+  for (std::string line; std::getline(dic, line);) {
+    if (line.empty()) continue;
+    std::u16string word = FromUtf8(line.substr(0, line.find('/')));
+    ++read;
+    EXPECT_TRUE(held.contains(word)) << line;
+    for (size_t at = word.find(u"\u09CD\u200C"); at != std::u16string::npos; at = word.find(u"\u09CD\u200C", at))
+      word.erase(at + 1, 1);
+    EXPECT_TRUE(held.contains(word)) << line << " without the ZWNJ";
+  }
+  EXPECT_EQ(read, declared);
+  std::ifstream extra(std::string(QUILO_SOURCE_DIR) + "/data/words.txt");
+  ASSERT_TRUE(extra);
+  for (std::string line; std::getline(extra, line);)
+    if (!line.empty() && line[0] != '#') {
+      EXPECT_TRUE(held.contains(FromUtf8(line))) << line;
+    }
+  EXPECT_GT(total, declared);
   ASSERT_GE(List("A").size(), 2u);
   EXPECT_EQ(List("A")[0], u"অংশ");
   EXPECT_EQ(List("A")[1], u"অংশগ্রহণ");

@@ -109,8 +109,9 @@ TEST(WordSearch, RaJoinerRepairOnlyInListsOfTwoOrMore) {
 TEST(WordSearch, SuffixFormsJoinCachedStemsWithSuffixes) {
   TPhoneticCacheArray cache;
   // Stems are taken by length as they stand; the cached English word is not compared.
-  cache[0] = {u"x", {u"\u0995\u09BF"}};                                   // কি, ends in a vowel sign
-  cache[1] = {u"zz", {u"\u09B0\u0982", u"\u09AC\u09BF\u09A6\u09CD\u09AF\u09C1\u09CE"}};  // রং, বিদ্যুৎ
+  cache[0] = {u"x", {u"\u0995"}};  // ক: a stem of one letter makes no forms
+  // কি (ends in a vowel sign), রং, বিদ্যুৎ
+  cache[1] = {u"zz", {u"\u0995\u09BF", u"\u09B0\u0982", u"\u09AC\u09BF\u09A6\u09CD\u09AF\u09C1\u09CE"}};
   cache[2] = {u"zzz", {u"\u09AE\u09BE\u09A4\u09BE"}};                     // মাতা
   const std::map<std::u16string, std::u16string> suffixes{
       {u"a", u"\u09BE"},        // া (a vowel sign)
@@ -123,12 +124,17 @@ TEST(WordSearch, SuffixFormsJoinCachedStemsWithSuffixes) {
   };
 
   TWordList list{u"\u09AA"};
-  AddSuffixForms(u"kA", cache, lookup, list);  // suffix looked up in lower case
-  EXPECT_EQ(list, (TWordList{u"\u0995\u09BF\u09DF\u09BE", u"\u09AA"}));  // কিয়া, sorted
+  AddSuffixForms(u"kA", cache, lookup, list);  // a one-letter stem: nothing added
+  EXPECT_EQ(list, (TWordList{u"\u09AA"}));
+
+  AddSuffixForms(u"kiA", cache, lookup, list);  // suffix looked up in lower case
+  EXPECT_EQ(list, (TWordList{u"\u0995\u09BF\u09DF\u09BE", u"\u09AA",  // কিয়া, sorted
+                             u"\u09AC\u09BF\u09A6\u09CD\u09AF\u09C1\u09A4\u09BE", u"\u09B0\u0999\u09BE"}));
 
   list.clear();
   AddSuffixForms(u"roer", cache, lookup, list);  // "er" on stems of 2 letters; "r" is no suffix
-  EXPECT_EQ(list, (TWordList{u"\u09AC\u09BF\u09A6\u09CD\u09AF\u09C1\u09A4\u09C7\u09B0",  // বিদ্যুতের
+  EXPECT_EQ(list, (TWordList{u"\u0995\u09BF\u09DF\u09C7\u09B0",                                   // কিয়ের
+                             u"\u09AC\u09BF\u09A6\u09CD\u09AF\u09C1\u09A4\u09C7\u09B0",  // বিদ্যুতের
                              u"\u09B0\u0999\u09C7\u09B0"}));                           // রঙের
 
   list.clear();
@@ -140,10 +146,21 @@ TEST(WordSearch, SuffixFormsJoinCachedStemsWithSuffixes) {
   EXPECT_EQ(list, (TWordList{u"a", u"b"}));
 }
 
-TEST(WordSearch, SortByDistanceNearestFirstEqualKeepOrder) {
-  TWordList list{u"আমার", u"আমি", u"আমী", u"এমি"};
-  SortByDistance(u"আমি", list);
-  EXPECT_EQ(list, (TWordList{u"আমি", u"আমী", u"এমি", u"আমার"}));
+TEST(WordSearch, SortByDistanceNearestFirstThenFoundWordsThenListOrder) {
+  struct Case {
+    TWordList Found;
+    TWordList Sorted;
+  };
+  const Case cases[] = {
+      {{u"আমার", u"আমি", u"আমী", u"এমি"}, {u"আমি", u"আমী", u"এমি", u"আমার"}},  // all found: list order
+      {{u"এমি"}, {u"আমি", u"এমি", u"আমী", u"আমার"}},  // a found word before a built form at equal distance
+      {{}, {u"আমি", u"আমী", u"এমি", u"আমার"}},
+  };
+  for (const Case& c : cases) {
+    TWordList list{u"আমার", u"আমি", u"আমী", u"এমি"};
+    SortByDistance(u"আমি", list, c.Found);
+    EXPECT_EQ(list, c.Sorted);
+  }
 }
 
 TEST(WordSearch, CompletionFindsWordsContainingThePrefix) {
