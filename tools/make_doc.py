@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Builds the user guide Doc.pdf from the Markdown chapters of docs/.
 
 The chapters are read in file-name order. Two kinds of fenced block are filled in by the
