@@ -77,6 +77,13 @@ def fill_blocks(text, cli, data):
     return BLOCK.sub(fill, text)
 
 
+def require_bangla_font():
+    """Without a Bangla font the PDF would show boxes; stop rather than ship that."""
+    families = subprocess.run(["fc-list", ":lang=bn", "family"], capture_output=True, text=True).stdout
+    if "Noto Sans Bengali" not in families:
+        sys.exit("make_doc: the font Noto Sans Bengali is missing (Debian package fonts-noto-core)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--docs", required=True, help="folder of the chapters, style.css and pictures/")
@@ -87,6 +94,7 @@ def main():
     parser.add_argument("--out", required=True, help="the PDF")
     args = parser.parse_args()
 
+    require_bangla_font()
     docs = pathlib.Path(args.docs)
     chapters = sorted(docs.glob("[0-9]*.md"))
     source = "\n\n".join(path.read_text(encoding="utf-8") for path in chapters)

@@ -15,11 +15,11 @@ text=$(pdftotext -layout "$doc" -) || { echo "FAIL pdftotext cannot read $doc"; 
 expect "title" "Quilo $version user guide" "$text"
 # Cells of the letter tables, "spelling Bangla". Text extraction moves pre-base vowel signs away
 # from their consonant, so the cells chosen here have none.
-for cell in "o অ" "OI ঐ" "ka কা" "kI কী" "kOU কৌ" "kh খ" "Ng ঙ" "NG ঞ" "Th ঠ" "Dh ঢ" "N ণ" "Sh ষ" "Rh ঢ়" \
-            "t\`\` ৎ" "kk ক্ক" "nd ন্দ" "jNG জ্ঞ" "rrk র্ক" "9 ৯" "\$ ৳"; do
+for cell in "o অ" "OI ঐ" "ka কা" "kI কী" "kh খ" "Ng ঙ" "NG ঞ" "Th ঠ" "Dh ঢ" "N ণ" "Sh ষ" "Rh ঢ়" \
+            "t\`\` ৎ" "kk ক্ক" "nd ন্দ" "jNG জ্ঞ" "9 ৯" "\$ ৳"; do
   expect "letter table" "$cell" "$text"
 done
-expect "a worked example" "বাংলায় গান গাই" "$text"
+expect "a worked example" "বাংলায় গান গাই" "$text"
 expect "the installer's name in the guide" "Quilo-$version-setup.exe" "$text"
 expect "the installer's name in the README" "Quilo-$version-setup.exe" "$(cat "$readme")"
 

@@ -184,7 +184,8 @@ check "the settings are kept" registry_key_exists "$SETTINGS_KEY"
 # --- Uninstalling while the program runs. The uninstaller copies itself away and returns at
 # once: wait until it has removed the program folder and its entry.
 if start_quilo; then pass "the program starts again after the update"; else fail "the program starts again after the update"; fi
-typing_case "{F10}ami {F10}" "আমি "
+typing_case "{F10}tumi {F10}" "তুমি "
+typing_case "{F10}ami {F10}" "ami "  # the choice learned before the update
 mkdir -p "$DATA/Keyboard Layouts"
 cp "$BUILT_DATA/Keyboard Layouts/Quilo Dhoni.kbl" "$DATA/Keyboard Layouts/Mine.kbl"
 wine "$WIN_PROGRAM\\uninstall.exe" /S >>"$QUILO_WORK/setup.log" 2>&1
