@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CommonWords.h"
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
 #include "storage/reg_rw.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BM_KeyPress(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path scratch = fs::temp_directory_path() / ("quilo-bench-" + std::to_string(getpid()));
   fs::create_directories(scratch);
-  sim::SimSession session(QUILO_DATA_DIR, scratch.string());
+  harness::SimSession session(QUILO_DATA_DIR, scratch.string());
   session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
   if (session.Start() != StartResult::Running) {
     state.SkipWithError("the program did not start");

@@ -15,7 +15,7 @@
 #include "phonetic/clsPhoneticRegExBuilder.h"
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "suggest/RegexMatcher.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "suggest/WordDatabase.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/DataOptions.h"
 
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 
 namespace quilo::cli {

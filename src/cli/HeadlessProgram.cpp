@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 
 namespace quilo::cli {

@@ -6,7 +6,7 @@
 
 #include "cli/DataOptions.h"
 #include "cli/ScratchFolder.h"
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
 
 namespace quilo::cli {
 
@@ -18,12 +18,12 @@ class HeadlessProgram {
   // The options' settings are stored after `layout`, when given, so --set can still override it.
   explicit HeadlessProgram(const DataOptions& options, std::u16string_view layout = {});
 
-  sim::SimSession& Session() { return session_; }
+  harness::SimSession& Session() { return session_; }
   sim::SimDesktop& Desktop() { return session_.desktop; }
 
  private:
   ScratchFolder scratch_;
-  sim::SimSession session_;
+  harness::SimSession session_;
 };
 
 // Text on one line of output: line breaks written as \n and \r.

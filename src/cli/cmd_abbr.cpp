@@ -3,7 +3,7 @@
 
 #include "cli/Command.h"
 #include "phonetic/clsAbbreviation.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "cli/Command.h"
 #include "phonetic/clsPhoneticRegExBuilder.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 static quilo::cli::CommandRegistration reg{
     "regex", "regex WORD...   the dictionary search expression (unanchored) of each English word",

@@ -7,7 +7,8 @@
 #include "cli/DataOptions.h"
 #include "cli/HeadlessProgram.h"
 #include "platform/sim/KeysNotation.h"
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
+#include "shell/Quilo.h"
 #include "suggest/ACompletion.h"
 #include "ui/Widgets.h"
 
@@ -59,13 +60,13 @@ int RunSuggest(const cli::Args& args) {
   }
 
   cli::HeadlessProgram program(options, u"Quilo Phonetic");
-  sim::SimSession& session = program.Session();
+  harness::SimSession& session = program.Session();
   int result = 0;
   if (session.Start() != StartResult::Running || ui::Application().Terminated()) {
     result = cli::TerminatedExit;
   } else {
     session.Type(keys);
-    const auto& list = AutoCompEx->DataOut;
+    const auto& list = RunningCandidateWindow()->DataOut;
     for (std::size_t i = 0; i < list.Items.size(); ++i)
       std::printf("%s%s\n", static_cast<int>(i) == list.ItemIndex ? "* " : "  ", cli::OneLine(list.Items[i]).c_str());
     if (ui::Application().Terminated()) result = cli::TerminatedExit;

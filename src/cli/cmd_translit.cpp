@@ -7,7 +7,7 @@
 #include "phonetic/clsEnglishToBangla.h"
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/PostcorrectionEx.h"
 
@@ -60,7 +60,7 @@ int Run(const Args& args) {
   }
   if (autoCorrect && !LoadLists(options.data)) return 1;
 
-  quilo::TEnglishToBangla converter;
+  quilo::TEnglishToBangla converter(quilo::TransliterationOptions());
   converter.SetAutoCorrectEnabled(autoCorrect);
   for (const auto& word : words)
     std::printf("%s\n", quilo::ToUtf8(converter.Convert(quilo::FromUtf8(word))).c_str());

@@ -7,8 +7,8 @@
 #include "cli/DataOptions.h"
 #include "cli/HeadlessProgram.h"
 #include "platform/sim/KeysNotation.h"
-#include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
+#include "harness/SimSession.h"
+#include "text/Utf16.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -114,7 +114,7 @@ int RunType(const cli::Args& args) {
   }
 
   cli::HeadlessProgram program(options);
-  sim::SimSession& session = program.Session();
+  harness::SimSession& session = program.Session();
   if (options.trace) {
     session.desktop.onHookCall = TraceHookCall;
     session.desktop.onSendInput = TraceSendInput;

@@ -2,13 +2,14 @@
 
 #include <array>
 
-#include "input/LowLevelKeyboardHook.h"
 #include "input/VKeys.h"
 #include "platform/Os.h"
 
 namespace quilo {
 
-using platform::Os;
+bool SuppressOutput = false;
+
+using platform::Keyboard;
 
 namespace {
 
@@ -25,9 +26,9 @@ INPUT KeyEvent(WORD vk, WORD scan, DWORD flags) {
 }
 
 void SendVirtualKey(int vk, DWORD flags) {
-  const auto scan = static_cast<WORD>(Os().MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+  const auto scan = static_cast<WORD>(Keyboard().MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
   const std::array<INPUT, 1> events{KeyEvent(static_cast<WORD>(vk), scan, flags)};
-  Os().SendInput(events, InputRecordSize);
+  Keyboard().SendInput(events, InputRecordSize);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void TapCaretKey(int vk) {
 void SendUnicodeChar(char16_t unit) {
   const std::array<INPUT, 2> events{KeyEvent(0, unit, KEYEVENTF_UNICODE),
                                     KeyEvent(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)};
-  Os().SendInput(events, InputRecordSize);
+  Keyboard().SendInput(events, InputRecordSize);
 }
 
 void SendUnicodeText(std::u16string_view text) {

@@ -3,7 +3,12 @@
 // and presses and releases of virtual keys.
 #include <string_view>
 
+#include "input/TypingContext.h"
+
 namespace quilo {
+
+// While true, SendUnicodeText injects nothing.
+extern bool SuppressOutput;
 
 void SendKeyDown(int vk);
 void SendKeyUp(int vk);
@@ -19,5 +24,15 @@ void SendUnicodeText(std::u16string_view text);
 void SendBackspaces(int n);
 void RestoreCtrlKeys();
 void RestoreAltKeys();
+
+// The engines' injector: the helpers above.
+class TKeyboardInjector : public TInjector {
+ public:
+  void SendBackspaces(int n) override { quilo::SendBackspaces(n); }
+  void SendUnicodeText(std::u16string_view text) override { quilo::SendUnicodeText(text); }
+  void TapKey(int vk) override { quilo::TapKey(vk); }
+  void TapCaretKey(int vk) override { quilo::TapCaretKey(vk); }
+  void SuppressOutput(bool on) override { quilo::SuppressOutput = on; }
+};
 
 }  // namespace quilo

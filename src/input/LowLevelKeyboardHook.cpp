@@ -2,24 +2,21 @@
 
 #include <string>
 
-#include "input/KBLayEncDec.h"
 #include "input/Keyboard.h"
 #include "input/VKeys.h"
 #include "platform/Os.h"
-#include "shell/GUIBar.h"
-#include "storage/Utf16.h"
 #include "storage/reg_rw.h"
-#include "suggest/ACompletion.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 
-using platform::Os;
+using platform::Keyboard;
 
 Shortcut KeyState;
-std::map<Shortcut, std::u16string> LayoutShortcuts;
+TLayoutShortcuts LayoutShortcuts;
 Hhook HookHandle = 0;
 bool HookInstalled = false;
-bool SuppressOutput = false;
+TKeyTarget* KeyTarget = nullptr;
 
 namespace {
 
@@ -27,39 +24,52 @@ constexpr std::u16string_view Phonetic = u"Quilo Phonetic";
 
 bool IsKeyDownMessage(WPARAM wParam) { return wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN; }
 
-void SwitchLayout(const std::u16string& name) {
-  Settings().keyboardlayout = name;
-  if (AutoCompEx != nullptr && !AutoCompEx->DataInput.Text().empty()) AutoCompEx->DataInput.SetText(u"");
-  TopBar->KeyLayout->SetCurrentKeyboardLayout(name);
+LRESULT PassOn(int nCode, WPARAM wParam, LPARAM lParam) {
+  return Keyboard().CallNextHookEx(HookHandle, nCode, wParam, lParam);
+}
+
+// The hook itself releases the Alt keys for the applications, so the system reports them up
+// while the user still holds them: the held flags count too.
+bool AltDown() { return IsAltDown() || RightAltHeld || LeftAltHeld || AltHeld; }
+
+// What the hook knows of a key event of the user: the held flags of the modifier keys and the
+// modifiers that go with the key, for the shortcut lookup.
+void RecordKey(int vk, bool down) {
+  switch (vk) {
+    case VK_RMENU: RightAltHeld = down; break;
+    case VK_MENU: AltHeld = down; break;
+    case VK_LMENU: LeftAltHeld = down; break;
+    case VK_RCONTROL: RightCtrlHeld = down; break;
+    case VK_CONTROL: CtrlHeld = down; break;
+    case VK_LCONTROL: LeftCtrlHeld = down; break;
+    default: break;
+  }
+  const bool ctrlKey = vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL;
+  const bool altKey = vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+  KeyState.KeyCode = vk;
+  KeyState.Shift = IsShiftDown();
+  KeyState.Ctrl = ctrlKey ? down : IsCtrlDown();
+  KeyState.Alt = altKey ? down : AltDown();
 }
 
 // Layout shortcuts: at least two of Shift, Ctrl and Alt with a letter. True when handled.
 bool LayoutShortcut(int vk) {
-  const bool twoModifiers = (IsShiftDown() && KeyState.Ctrl && KeyState.Alt) || (KeyState.Ctrl && KeyState.Alt) ||
-                            (IsShiftDown() && KeyState.Alt) || (IsShiftDown() && KeyState.Ctrl);
-  if (!twoModifiers) return false;
+  const int modifiers = int{KeyState.Shift} + int{KeyState.Ctrl} + int{KeyState.Alt};
+  if (modifiers < 2) return false;
   if (vk == 'P') {
-    SwitchLayout(std::u16string(Phonetic));
+    KeyTarget->SwitchLayout(std::u16string(Phonetic));
     return true;
   }
   if (vk >= 'A' && vk <= 'Z') {
     auto it = LayoutShortcuts.find(KeyState);
     if (it == LayoutShortcuts.end()) return false;
-    SwitchLayout(std::u16string(it->second));  // a copy: the switch may rebuild the table
+    KeyTarget->SwitchLayout(std::u16string(it->second));  // a copy: the switch may rebuild the table
     return true;
   }
   return false;
 }
 
 std::u16string FunctionKeyName(int vk) { return u"F" + FromUtf8(std::to_string(vk - VK_F1 + 1)); }
-
-// The hook itself releases the Alt keys for the applications, so the system reports them up
-// while the user still holds them: the held flags count too.
-bool AltDown() {
-  bool down = IsAltDown();
-  if (RightAltHeld || LeftAltHeld || AltHeld) down = KeyState.Alt = true;
-  return down;
-}
 
 // Whether the event is the mode-switching key with no other modifier than its own.
 bool IsSwitchingKey(int vk) {
@@ -73,80 +83,68 @@ bool IsSwitchingKey(int vk) {
 
 Hhook InstallKeyboardHook() {
   if (HookInstalled) RemoveKeyboardHook();
-  HookHandle = Os().SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHookProc, 0, 0);
+  HookHandle = Keyboard().SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHookProc, 0, 0);
   HookInstalled = HookHandle != 0;
-  NewWordPending = true;
   return HookHandle;
 }
 
-void RemoveKeyboardHook() { Os().UnhookWindowsHookEx(HookHandle); }
+void RemoveKeyboardHook() { Keyboard().UnhookWindowsHookEx(HookHandle); }
 
 LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-  bool Block = false;
+  if (nCode != HC_ACTION || KeyTarget == nullptr) return PassOn(nCode, wParam, lParam);
   const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-  const int vk = nCode == HC_ACTION ? static_cast<int>(event->vkCode) : 0;
+  const int vk = static_cast<int>(event->vkCode);
   const bool down = IsKeyDownMessage(wParam);
+  if ((event->flags & LLKHF_INJECTED) != 0 || vk == VK_PACKET || vk == VK_NUMLOCK)
+    return PassOn(nCode, wParam, lParam);
 
-  if (nCode == HC_ACTION) {
-    if ((event->flags & LLKHF_INJECTED) != 0 || vk == VK_PACKET || vk == VK_NUMLOCK)
-      return Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
+  RecordKey(vk, down);
+  if (LayoutShortcut(vk)) return 1;
 
-    KeyState.KeyCode = vk;
-    if (LayoutShortcut(vk)) return 1;
-
-    KeyState.KeyCode = vk;
-    switch (vk) {
-      case VK_RMENU:
-        RightAltHeld = KeyState.Alt = down;
-        if (!down) return Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
-        SendKeyUp(VK_RMENU);
+  switch (vk) {
+    case VK_RMENU:
+      if (!down) return PassOn(nCode, wParam, lParam);
+      SendKeyUp(VK_RMENU);
+      SendKeyUp(VK_MENU);
+      return 1;
+    case VK_MENU:
+      if (!down) return PassOn(nCode, wParam, lParam);
+      SendKeyUp(VK_MENU);
+      return 1;
+    case VK_LMENU: {
+      const LRESULT next = PassOn(nCode, wParam, lParam);
+      if (down) {
+        SendKeyUp(VK_LMENU);
         SendKeyUp(VK_MENU);
-        return 1;
-      case VK_MENU:
-        AltHeld = KeyState.Alt = down;
-        if (!down) return Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
-        SendKeyUp(VK_MENU);
-        return 1;
-      case VK_LMENU: {
-        LeftAltHeld = KeyState.Alt = down;
-        const LRESULT next = Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
-        if (down) {
-          SendKeyUp(VK_LMENU);
-          SendKeyUp(VK_MENU);
-        }
-        return next;
       }
-      case VK_RCONTROL:
-        RightCtrlHeld = KeyState.Ctrl = down;
-        return Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
-      case VK_CONTROL:
-        CtrlHeld = KeyState.Ctrl = down;
-        return Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
-      case VK_LCONTROL:
-        LeftCtrlHeld = KeyState.Ctrl = down;
-        return Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
-      default:
-        break;
+      return next;
     }
-
-    if (down) {
-      const std::u16string text = TopBar->TransferKeyDown(vk, Block);
-      if (!text.empty()) SendUnicodeText(text);
-    } else {
-      TopBar->TransferKeyUp(vk, Block);
-    }
-
-    if (!Block && IsSwitchingKey(vk)) {
-      if (down) TopBar->ToggleMode();
-      Block = true;
-    }
+    case VK_RCONTROL:
+    case VK_CONTROL:
+    case VK_LCONTROL:
+      return PassOn(nCode, wParam, lParam);
+    default:
+      break;
   }
 
+  bool Block = false;
+  if (down) {
+    const std::u16string text = KeyTarget->TransferKeyDown(vk, Block);
+    if (!text.empty()) SendUnicodeText(text);
+  } else {
+    KeyTarget->TransferKeyUp(vk, Block);
+  }
+
+  if (!Block && IsSwitchingKey(vk)) {
+    if (down) KeyTarget->ToggleMode();
+    Block = true;
+  }
   if (Block) return 1;
-  if (TopBar->GetEncoding() == enumMode::UNICODE && TopBar->GetMyCurrentLayout() != Phonetic && down &&
+
+  if (KeyTarget->GetEncoding() == enumMode::UNICODE && KeyTarget->GetMyCurrentLayout() != Phonetic && down &&
       vk != VK_SHIFT && vk != VK_LSHIFT && vk != VK_RSHIFT)
     RestoreAltKeys();
-  return Os().CallNextHookEx(HookHandle, nCode, wParam, lParam);
+  return PassOn(nCode, wParam, lParam);
 }
 
 void ResetKeyboardHookState() {

@@ -1,31 +1,38 @@
 #pragma once
 // Every keystroke of the desktop enters here: the low-level keyboard hook and its procedure,
 // which passes, swallows or routes each key event.
-#include <compare>
-#include <map>
 #include <string>
 
+#include "input/Shortcut.h"
+#include "input/TypingContext.h"
 #include "platform/Win32Types.h"
 
 namespace quilo {
 
-// A layout shortcut, and the live modifier state of the event being processed.
-struct Shortcut {
-  bool Ctrl = false;
-  bool Alt = false;
-  bool Shift = false;
-  int KeyCode = 0;
-  auto operator<=>(const Shortcut&) const = default;
-};
-
+// Recorded by the hook procedure for every key event of the user, before it decides anything.
 extern Shortcut KeyState;
-// Shortcut -> layout name; filled by the layout scan, looked up by the hook.
-extern std::map<Shortcut, std::u16string> LayoutShortcuts;
+// Filled from the layout scan, looked up by the hook.
+extern TLayoutShortcuts LayoutShortcuts;
 
 extern Hhook HookHandle;
 extern bool HookInstalled;
-// While true, SendUnicodeText injects nothing.
-extern bool SuppressOutput;
+
+// Where the hook sends the keys it does not decide itself: the shell's side of typing.
+class TKeyTarget {
+ public:
+  virtual ~TKeyTarget() = default;
+  // Returns text for the hook to type; Block true swallows the key.
+  virtual std::u16string TransferKeyDown(int KeyCode, bool& Block) = 0;
+  virtual void TransferKeyUp(int KeyCode, bool& Block) = 0;
+  virtual void ToggleMode() = 0;
+  // A layout shortcut was pressed.
+  virtual void SwitchLayout(const std::u16string& name) = 0;
+  virtual enumMode GetEncoding() const = 0;
+  virtual const std::u16string& GetMyCurrentLayout() const = 0;
+};
+
+// Set by the shell while it runs; without one every key passes.
+extern TKeyTarget* KeyTarget;
 
 Hhook InstallKeyboardHook();
 void RemoveKeyboardHook();

@@ -1,6 +1,5 @@
 #include "input/VKeys.h"
 
-#include "input/LowLevelKeyboardHook.h"
 #include "platform/Os.h"
 
 namespace quilo {
@@ -14,7 +13,7 @@ bool CtrlHeld = false;
 
 namespace {
 
-bool IsDown(int vk) { return (platform::Os().GetKeyState(vk) & 0x80) != 0; }
+bool IsDown(int vk) { return (platform::Keyboard().GetKeyState(vk) & 0x80) != 0; }
 
 }  // namespace
 
@@ -40,31 +39,18 @@ bool IsWinKeyDown() {
   return left || right;
 }
 
-bool IsCtrlDown() {
-  const bool left = IsDown(VK_LCONTROL);
-  const bool right = IsDown(VK_RCONTROL);
-  KeyState.Ctrl = left || right;
-  return KeyState.Ctrl;
-}
+bool IsCtrlDown() { return IsDown(VK_LCONTROL) || IsDown(VK_RCONTROL); }
 
-bool IsAltDown() {
-  const bool left = IsDown(VK_LMENU);
-  const bool right = IsDown(VK_RMENU);
-  KeyState.Alt = left || right;
-  return KeyState.Alt;
-}
+bool IsAltDown() { return IsDown(VK_LMENU) || IsDown(VK_RMENU); }
 
 bool IsLeftShiftDown() { return IsDown(VK_LSHIFT); }
 bool IsRightShiftDown() { return IsDown(VK_RSHIFT); }
 
-bool IsShiftDown() {
-  KeyState.Shift = IsRightShiftDown() || IsLeftShiftDown();
-  return KeyState.Shift;
-}
+bool IsShiftDown() { return IsRightShiftDown() || IsLeftShiftDown(); }
 
 bool IsShiftedCase() {
   const bool shift = IsRightShiftDown() || IsLeftShiftDown();
-  const bool capsOn = (platform::Os().GetKeyState(VK_CAPITAL) & 0x01) != 0;
+  const bool capsOn = (platform::Keyboard().GetKeyState(VK_CAPITAL) & 0x01) != 0;
   return shift != capsOn;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Questions about the modifier keys: from the system's key state, or from the held-modifier
 // flags the hook keeps, because the hook swallows or releases Alt keys and the system's state
-// then no longer tells whether the user still holds them.
+// then no longer tells whether the user still holds them. The questions only read.
 
 namespace quilo {
 
@@ -15,11 +15,11 @@ extern bool CtrlHeld;
 
 bool IsModifierOrLockKey(int vk);
 bool IsWinKeyDown();
-bool IsCtrlDown();   // stores the result in KeyState.Ctrl
-bool IsAltDown();    // stores the result in KeyState.Alt
+bool IsCtrlDown();
+bool IsAltDown();
 bool IsLeftShiftDown();
 bool IsRightShiftDown();
-bool IsShiftDown();  // stores the result in KeyState.Shift
+bool IsShiftDown();
 // A Shift key down, or Caps Lock on, but not both.
 bool IsShiftedCase();
 bool IsCtrlWithoutAlt();

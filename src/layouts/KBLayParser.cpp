@@ -5,13 +5,14 @@
 #include <functional>
 #include <optional>
 
-#include "input/LowLevelKeyboardHook.h"
+#include "input/Shortcut.h"
 #include "layouts/LayoutXml.h"
 #include "layouts/QuiloExDef.h"
 #include "platform/Os.h"
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
 #include "storage/FILE_IO.h"
+#include "text/Trim.h"
 
 namespace quilo {
 
@@ -43,7 +44,7 @@ bool FillTable(pugi::xml_node keyData, LayoutTable& table, const EntryOf& entryO
     if (std::optional<std::u16string> text = entryOf(key)) {
       if (!table.try_emplace(name, std::move(*text)).second) return false;
     } else {
-      table[xml::Trim(name)].clear();
+      table[std::u16string(Trim(name))].clear();
     }
   }
   return true;
@@ -112,20 +113,19 @@ bool LoadLayout(const std::u16string& name) {
 }
 
 bool ParseLayout(const std::u16string& source) {
-  KeyState.Ctrl = KeyState.Alt = KeyState.Shift = false;
   if (source == BuiltInLayoutSource) return ParseLayoutText(QuiloExDef);
   std::optional<std::string> text = ReadLayoutFile(source);
   return text && ParseLayoutText(*text);
 }
 
-void ScanLayoutShortcuts() {
-  LayoutShortcuts.clear();
+TLayoutShortcuts ScanLayoutShortcuts() {
+  TLayoutShortcuts shortcuts;
   LayoutDisplayNames.clear();
   LayoutFileNames.clear();
   const int count = ListFolderFiles(LayoutFolder() + u"*.kbl", LayoutDisplayNames);
-  if (count == 0) return;  // then not even the built-in layout has a shortcut
+  if (count == 0) return shortcuts;  // then not even the built-in layout has a shortcut
   LayoutFileNames = LayoutDisplayNames;
-  LayoutShortcuts[Shortcut{true, true, false, 0x42}] = u"Quilo";
+  shortcuts[Shortcut{true, true, false, 0x42}] = u"Quilo";
   for (std::size_t i = 0; i < LayoutDisplayNames.size(); ++i) {
     // A file that cannot be read keeps its file name as its display name.
     const std::u16string file = LayoutDisplayNames[i];
@@ -136,8 +136,9 @@ void ScanLayoutShortcuts() {
     const pugi::xml_node layout = doc.child("Layout");
     LayoutDisplayNames[i] = xml::Text(layout.child("Data").child("Name"));
     if (std::optional<Shortcut> shortcut = ReadShortcut(layout.child("Shortcut")))
-      LayoutShortcuts[*shortcut] = LayoutFileNames[i];  // a later file wins, also over "Quilo"
+      shortcuts[*shortcut] = LayoutFileNames[i];  // a later file wins, also over "Quilo"
   }
+  return shortcuts;
 }
 
 void NewLayoutTables() {

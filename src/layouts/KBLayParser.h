@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "input/Shortcut.h"
+
 namespace quilo {
 
 // Key name (or combination sequence) -> text; keys compare exactly.
@@ -51,8 +53,9 @@ bool LoadLayout(const std::u16string& name);
 // Fills the tables from the built-in document ("QuiloExDef[]") or from a layout file.
 bool ParseLayout(const std::u16string& source);
 
-// Lists the layout files and fills LayoutShortcuts, LayoutDisplayNames and LayoutFileNames.
-void ScanLayoutShortcuts();
+// Lists the layout files, fills LayoutDisplayNames and LayoutFileNames, and returns the
+// shortcuts of the layouts.
+TLayoutShortcuts ScanLayoutShortcuts();
 
 // Fills the tables from the text of a layout document.
 bool ParseLayoutText(const std::string& xml);

@@ -2,8 +2,9 @@
 
 #include <charconv>
 
-#include "storage/TextCase.h"
-#include "storage/Utf16.h"
+#include "text/TextCase.h"
+#include "text/Trim.h"
+#include "text/Utf16.h"
 
 namespace quilo::xml {
 
@@ -33,13 +34,6 @@ std::u16string Text(pugi::xml_node node) {
 
 std::u16string Attr(pugi::xml_node node, const char* name) {
   return FromUtf8(node.attribute(name).value());
-}
-
-std::u16string Trim(const std::u16string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && text[first] <= u' ') ++first;
-  while (last > first && text[last - 1] <= u' ') --last;
-  return text.substr(first, last - first);
 }
 
 std::optional<int> Integer(const std::u16string& text) {

@@ -17,8 +17,6 @@ std::u16string Text(pugi::xml_node node);
 // The attribute's value; empty when missing.
 std::u16string Attr(pugi::xml_node node, const char* name);
 
-// Without leading and trailing spaces and control characters.
-std::u16string Trim(const std::u16string& text);
 
 // "true" / "false" in any letter case, or a whole number (non-zero is true); nothing else.
 std::optional<bool> Boolean(const std::u16string& text);

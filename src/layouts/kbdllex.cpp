@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "input/Keyboard.h"
 #include "input/LowLevelKeyboardHook.h"
 #include "input/VKeys.h"
-#include "layouts/CandidateText.h"
 #include "layouts/KBLayParser.h"
 #include "layouts/KeyNames.h"
 #include "platform/Win32Types.h"
-#include "shell/GUIBar.h"
 #include "storage/reg_rw.h"
-#include "suggest/ACompletion.h"
 
 namespace quilo {
 
@@ -23,6 +19,11 @@ constexpr char16_t LineStart = u'\u009D';
 constexpr char16_t HistoryBreak = u'\u009C';
 // Left in Que by an ExChar key so that combinations can recognise it; never typed.
 constexpr char16_t Marker = u'\u200C';
+
+// PendingTime after a pending key, counted down by one for every character typed after it.
+constexpr int PendingJustHeld = 5;  // the pending key was the last one
+constexpr int PendingDue = 4;       // one character followed: the held-back stroke goes behind it
+constexpr int PendingPast = 3;      // two characters followed
 
 bool Contains(const std::u16string& text, char16_t c) { return text.find(c) != std::u16string::npos; }
 
@@ -38,7 +39,7 @@ int CharExDigit(const std::u16string& opt) {
 
 }  // namespace
 
-KeyBoardLL::KeyBoardLL() : Que(4, LineStart) {}
+KeyBoardLL::KeyBoardLL(TTypingContext& Context) : Que(4, LineStart), Context(Context), Completion(Context) {}
 
 std::u16string KeyBoardLL::ProcessVKeyDown(int KeyCode, bool& Block) {
   Block = false;
@@ -54,6 +55,7 @@ std::u16string KeyBoardLL::ProcessVKeyDown(int KeyCode, bool& Block) {
   try {
     MyProcessVKeyDown(KeyCode, Block, shiftedCase, shiftDown, altGr);
   } catch (...) {
+    // A processor that failed once must not stand between the user and every later key.
     RemoveKeyboardHook();
   }
   return {};
@@ -67,7 +69,7 @@ void KeyBoardLL::MyProcessVKeyUP(int, bool& Block, bool, bool, bool) { Block = f
 
 std::u16string KeyBoardLL::MyProcessVKeyDown(int KeyCode, bool& Block, bool var_IfShift, bool var_ShiftPressedEx,
                                              bool var_AltGr) {
-  if (TopBar == nullptr || TopBar->GetEncoding() == enumMode::ASCII) {
+  if (Context.GetEncoding() == enumMode::ASCII) {
     Block = false;
     BreakHistory();
     return {};
@@ -75,7 +77,7 @@ std::u16string KeyBoardLL::MyProcessVKeyDown(int KeyCode, bool& Block, bool var_
 
   switch (KeyCode) {
     case VK_BACK:
-      TrimCandidateText(1);
+      Completion.Trim(1);
       BreakHistory();
       return {};
     case VK_RETURN:
@@ -87,11 +89,11 @@ std::u16string KeyBoardLL::MyProcessVKeyDown(int KeyCode, bool& Block, bool var_
       EndWord();
       Que += u' ';
       NewWordPending = true;
-      ClearCandidateText();
-      if (AutoCompEx != nullptr) AutoCompEx->ChangeVisibility();
+      Completion.Clear();
+      Context.Candidates().ChangeVisibility();
       return {};
     case VK_ESCAPE:
-      if (AutoCompEx != nullptr && AutoCompEx->PreviewWVisible) {
+      if (Context.Candidates().PreviewWVisible()) {
         Block = true;
         ResetDeadKey();
         return {};
@@ -99,7 +101,7 @@ std::u16string KeyBoardLL::MyProcessVKeyDown(int KeyCode, bool& Block, bool var_
       break;
     case VK_UP:
     case VK_DOWN:
-      if (Settings().autocompletionwindow == u"true" && SelectCandidateByArrow(KeyCode == VK_UP)) {
+      if (Settings().autocompletionwindow == u"true" && Completion.SelectByArrow(KeyCode == VK_UP)) {
         // The chosen candidate replaced text on screen that the processor did not type.
         Block = true;
         BreakHistory();
@@ -120,7 +122,7 @@ std::u16string KeyBoardLL::MyProcessVKeyDown(int KeyCode, bool& Block, bool var_
     BreakHistory();
     if (Settings().numberpad == u"true" && !var_IfShift && !var_ShiftPressedEx && !var_AltGr && KN.size() == 4) {
       Block = true;
-      SendUnicodeText(std::u16string(1, static_cast<char16_t>(u'\u09E6' + (KN[3] - u'0'))));
+      Out().SendUnicodeText(std::u16string(1, static_cast<char16_t>(u'\u09E6' + (KN[3] - u'0'))));
     }
     return {};
   }
@@ -146,7 +148,7 @@ void KeyBoardLL::TypeNamedKey(const std::u16string& KN, bool& Block) {
   if (Language != BangladeshLanguage) {
     Str = T[KN];
     Block = true;
-    SendUnicodeText(Str);
+    Out().SendUnicodeText(Str);
     return;
   }
 
@@ -157,8 +159,8 @@ void KeyBoardLL::TypeNamedKey(const std::u16string& KN, bool& Block) {
     Str = T[KN];
     NewWordPending = false;
     Block = true;
-    SendUnicodeText(Str);
-    FeedCandidateText(Str);
+    Out().SendUnicodeText(Str);
+    Completion.Feed(Str);
     Que += Str;
     added = !Str.empty();
   }
@@ -173,47 +175,47 @@ bool KeyBoardLL::TypeWithOptions(const std::u16string& KN, Column column, bool& 
   const std::u16string& opt = options.at(KN);
   const bool isLeft = opt.starts_with(LayoutOptionNames.Option02);
 
-  if (opt.starts_with(LayoutOptionNames.Option04) && !IsPending && PendingTime == 4) {
+  if (opt.starts_with(LayoutOptionNames.Option04) && !IsPending && PendingTime == PendingDue) {
     // The stroke typed behind the last character is taken back, to follow this key's text.
     IsPending = true;
     if (const int digit = CharExDigit(opt)) {
       if (column == Column::Normal) {
         const bool afterSpace = LastQueIsSpace();
         if (!afterSpace) {
-          PendingTime = digit + 4;
+          PendingTime = digit + PendingDue;
           x2 = true;
         }
-        SuppressOutput = true;
-        if (!afterSpace) TapKey(VK_BACK);
-        TrimCandidateText(1);
-        SuppressOutput = false;
+        Out().SuppressOutput(true);
+        if (!afterSpace) Out().TapKey(VK_BACK);
+        Completion.Trim(1);
+        Out().SuppressOutput(false);
       } else {
-        PendingTime = digit + 4;
-        SuppressOutput = true;
-        TapKey(VK_BACK);
-        TrimCandidateText(1);
-        SuppressOutput = false;
+        PendingTime = digit + PendingDue;
+        Out().SuppressOutput(true);
+        Out().TapKey(VK_BACK);
+        Completion.Trim(1);
+        Out().SuppressOutput(false);
       }
     }
   } else if (isLeft && !LastQueIsWordStart()) {
     // Typed in front of the previous character: step back over it, type, step forward again.
     ReffPatch = T[KN];
-    SuppressOutput = true;
-    TapCaretKey(VK_LEFT);
-    const std::u16string text = CandidateText();
+    Out().SuppressOutput(true);
+    Out().TapCaretKey(VK_LEFT);
+    const std::u16string text = Completion.Text();
     StrL = text.substr(0, text.empty() ? 0 : text.size() - 1);
     StrR = text.substr(StrL.size());
-    SetCandidateText(StrL);
-    SuppressOutput = false;
+    Completion.SetText(StrL);
+    Out().SuppressOutput(false);
     Flagleft = true;
   }
 
   bool added;
   if (opt.starts_with(LayoutOptionNames.Option01)) {
     Block = true;
-    if (PendingTime == 5) LastpendingStroke = pendingStroke;
+    if (PendingTime == PendingJustHeld) LastpendingStroke = pendingStroke;
     IsPending = true;
-    PendingTime = 5;
+    PendingTime = PendingJustHeld;
     pendingStroke = T[KN];
     Que += pendingStroke;
     added = !pendingStroke.empty();
@@ -228,20 +230,20 @@ bool KeyBoardLL::TypeWithOptions(const std::u16string& KN, Column column, bool& 
     }
     added = !Str.empty();
     Block = true;
-    SendUnicodeText(Str);
+    Out().SendUnicodeText(Str);
     if (NewWordPending) {
       NewWordPending = false;
-      FeedCandidateText(u"");
+      Completion.Feed(u"");
     }
-    SetCandidateText(CandidateText() + Str);
+    Completion.SetText(Completion.Text() + Str);
     if (PendingTime > 0) --PendingTime;
   }
 
   if (isLeft && Flagleft) {
-    SuppressOutput = true;
-    TapCaretKey(VK_RIGHT);
-    SetCandidateText(CandidateText() + StrR);
-    SuppressOutput = false;
+    Out().SuppressOutput(true);
+    Out().TapCaretKey(VK_RIGHT);
+    Completion.SetText(Completion.Text() + StrR);
+    Out().SuppressOutput(false);
     Flagleft = false;
   }
 
@@ -259,56 +261,56 @@ void KeyBoardLL::ApplyCombinations() {
     if (found == Combinations.end()) continue;
 
     int m = static_cast<int>(n);
-    if (PendingTime == 5) --m;
-    if (PendingTime == 3) {
+    if (PendingTime == PendingJustHeld) --m;
+    if (PendingTime == PendingPast) {
       LastpendingStroke.clear();
       pendingStroke.clear();
     }
     const bool marked = Contains(Str, Marker);
-    if (PendingTime != 4 && marked)
+    if (PendingTime != PendingDue && marked)
       m -= 1;
-    else if (PendingTime == 4 && marked)
+    else if (PendingTime == PendingDue && marked)
       m -= 2;
-    else if (PendingTime == 4 && !x2)
+    else if (PendingTime == PendingDue && !x2)
       m -= 3;
     m = std::max(m, 1);
-    SendBackspaces(m);
-    TrimCandidateText(m);
+    Out().SendBackspaces(m);
+    Completion.Trim(m);
 
     Str = found->second;
     if (Str.ends_with(LastpendingStroke)) {
       LastpendingStroke.clear();
-      if (PendingTime == 4) {
+      if (PendingTime == PendingDue) {
         if (!Contains(Str, Marker) && x2) {
-          SendUnicodeText(pendingStroke);
-          FeedCandidateText(pendingStroke);
+          Out().SendUnicodeText(pendingStroke);
+          Completion.Feed(pendingStroke);
           x2 = false;
         }
         pendingStroke.clear();
       }
-    } else if (IsPending && !LastpendingStroke.empty() && PendingTime == 5) {
+    } else if (IsPending && !LastpendingStroke.empty() && PendingTime == PendingJustHeld) {
       IsPending = false;
-      SendUnicodeText(LastpendingStroke);
-      FeedCandidateText(LastpendingStroke);
+      Out().SendUnicodeText(LastpendingStroke);
+      Completion.Feed(LastpendingStroke);
       LastpendingStroke.clear();
-    } else if (IsPending && PendingTime == 4) {
+    } else if (IsPending && PendingTime == PendingDue) {
       IsPending = false;
       pendingStroke.clear();
     }
-    if (PendingTime == 5 && IsPending) IsPending = false;
+    if (PendingTime == PendingJustHeld && IsPending) IsPending = false;
 
-    SendUnicodeText(Str);
-    FeedCandidateText(Str);
+    Out().SendUnicodeText(Str);
+    Completion.Feed(Str);
     Que += Str;
     IsPending = false;
     PendingTime = 0;
   }
 
   // The held-back stroke follows the character just typed.
-  if (IsPending && PendingTime == 4) {
+  if (IsPending && PendingTime == PendingDue) {
     Que += pendingStroke;
-    SendUnicodeText(pendingStroke);
-    FeedCandidateText(pendingStroke);
+    Out().SendUnicodeText(pendingStroke);
+    Completion.Feed(pendingStroke);
     IsPending = false;
     x2 = false;
   }
@@ -338,9 +340,9 @@ bool KeyBoardLL::LastQueIsSpace() const { return !Que.empty() && Que.back() == u
 bool KeyBoardLL::LastQueIsWordStart() const { return LastQueIsSpace() || (!Que.empty() && Que.back() == LineStart); }
 
 void KeyBoardLL::ResetDeadKey() {
-  if (Settings().autocompletionwindow != u"true" || AutoCompEx == nullptr) return;
-  AutoCompEx->ChangeVisibility();
-  ClearCandidateText();
+  if (Settings().autocompletionwindow != u"true") return;
+  Context.Candidates().ChangeVisibility();
+  Completion.Clear();
 }
 
 }  // namespace quilo

@@ -4,11 +4,14 @@
 // swallow the key; it also keeps the candidate window's text in step with what it typed.
 #include <string>
 
+#include "input/TypingContext.h"
+#include "layouts/LayoutCompletion.h"
+
 namespace quilo {
 
 class KeyBoardLL {
  public:
-  KeyBoardLL();
+  explicit KeyBoardLL(TTypingContext& Context);
 
   // Returns text for the hook to type (always empty: the processor types its own output);
   // Block true swallows the key.
@@ -21,6 +24,14 @@ class KeyBoardLL {
 
   // Hides the candidate window and empties its text.
   void ResetDeadKey();
+  // The user clicked the completion at Index.
+  void PickCandidate(int Index) { Completion.Pick(Index); }
+
+  // Set whenever the hook is installed: the next output starts a new word.
+  bool NewWordPending = false;
+
+ private:
+  enum class Column { Normal, Shift, AltGr, ShiftAltGr };
 
   // Output of the current key; during the combination step, the text under test.
   std::u16string Str;
@@ -28,7 +39,8 @@ class KeyBoardLL {
   std::u16string pendingStroke;
   // The pending stroke that a second pending key displaced.
   std::u16string LastpendingStroke;
-  // 5 right after a pending key, digit + 4 after a CharEx key, counted down per typed key.
+  // Counted down per typed key from PendingJustHeld after a pending key, or from digit + 4 after
+  // a CharEx key.
   int PendingTime = 0;
   bool IsPending = false;
   // What was typed, plus markers, newest last; the combinations look at its tail.
@@ -43,10 +55,7 @@ class KeyBoardLL {
   std::u16string StrL;
   std::u16string StrR;
 
- private:
-  enum class Column { Normal, Shift, AltGr, ShiftAltGr };
-
-  // Steps 5 on: the key has a name that is not on the number pad.
+  // The key has a name that is not on the number pad.
   void TypeNamedKey(const std::u16string& KN, bool& Block);
   // Types through the layout options; false when the key added nothing to Que.
   bool TypeWithOptions(const std::u16string& KN, Column column, bool& Block);
@@ -58,6 +67,10 @@ class KeyBoardLL {
   void BreakHistory();
   bool LastQueIsWordStart() const;
   bool LastQueIsSpace() const;
+
+  TTypingContext& Context;
+  TInjector& Out() { return Context.Injector(); }
+  TLayoutCompletion Completion;
 };
 
 }  // namespace quilo

@@ -2,7 +2,6 @@
 // comes before any shorter one that is its prefix.
 #include "phonetic/BanglaChars.h"
 #include "phonetic/clsEnglishToBangla.h"
-#include "storage/reg_rw.h"
 
 namespace quilo {
 namespace {
@@ -106,7 +105,7 @@ void TEnglishToBangla::ConvertJ() {
   if (CnvList(rules)) return;
   // An upper-case J reaches here only when kept by the dotted-letter setting, or from a
   // post-correction value.
-  if (Settings().charwithdot == u"true") Cnv(u"J", {LetterJA, SignNukta});
+  if (Options.CharWithDot) Cnv(u"J", {LetterJA, SignNukta});
   else Cnv(u"J", {LetterJA});
 }
 

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "phonetic/BanglaChars.h"
-#include "storage/TextCase.h"
-#include "storage/reg_rw.h"
-#include "suggest/PostcorrectionEx.h"
+#include "text/TextCase.h"
 
 namespace quilo {
-
-bool LiteralPeriodPending = false;
 
 namespace {
 
@@ -24,42 +20,43 @@ bool IsPlainPunctuation(char16_t c) {
          (c >= 0x3B && c <= 0x40) || (c >= 0x5B && c <= 0x5D) || c == 0x5F || (c >= 0x7B && c <= 0x7E);
 }
 
-bool IsTrue(const std::u16string& setting) { return setting == u"true"; }
-
 }  // namespace
 
-TEnglishToBangla::TEnglishToBangla() : DetermineZWNJ_ZWJ(1, ZWJ) {}
+TEnglishToBangla::TEnglishToBangla(TTransliterationOptions options)
+    : Options(std::move(options)), DetermineZWNJ_ZWJ(1, ZWJ) {}
 
 std::u16string TEnglishToBangla::Convert(const std::u16string& EnglishT) {
   if (EnglishT.empty()) return {};
 
   if (AutoCorrect) {
     std::u16string K = EnglishT;
-    if (IsTrue(Settings().dot))
+    if (Options.Dot)
       for (char16_t& c : K)
         if (c == u'.') c = u'|';
-    auto emoji = EmojiList().find(K);
-    if (emoji != EmojiList().end() && emoji->second == K) return K;
+    const std::u16string* emoji = Options.Emoji ? Options.Emoji(K) : nullptr;
+    if (emoji != nullptr && *emoji == K) return K;
   }
 
-  const std::u16string W = CorrectCase(EnglishT);
+  const std::u16string W = CorrectCase(EnglishT, Options.CharWithDot);
   if (!AutoCorrect) {
     pEnglishText = W;
     return Transliterate();
   }
 
-  const auto& corrections = PostCorrectionList();
-  if (auto whole = corrections.find(W); whole != corrections.end()) {
-    pEnglishText = whole->second;  // already an English spelling: scanned as stored
+  const auto correction = [this](const std::u16string& word) {
+    return Options.PostCorrection ? Options.PostCorrection(word) : nullptr;
+  };
+  if (const std::u16string* whole = correction(W)) {
+    pEnglishText = *whole;  // already an English spelling: scanned as stored
     return Transliterate();
   }
 
   const TPunctuationSplit split = SplitPunctuation(W);
-  if (auto core = corrections.find(split.Core); core != corrections.end()) {
+  if (const std::u16string* core = correction(split.Core)) {
     // Each piece is scanned on its own so no rule looks across the seams.
     std::u16string result;
-    for (const std::u16string* piece : {&split.Prefix, &core->second, &split.Suffix}) {
-      if (piece == &core->second ? split.Core.empty() : piece->empty()) continue;
+    for (const std::u16string* piece : {&split.Prefix, core, &split.Suffix}) {
+      if (piece == core ? split.Core.empty() : piece->empty()) continue;
       pEnglishText = *piece;
       result += Transliterate();
     }
@@ -70,12 +67,12 @@ std::u16string TEnglishToBangla::Convert(const std::u16string& EnglishT) {
   return Transliterate();
 }
 
-std::u16string TEnglishToBangla::CorrectCase(std::u16string_view inputT) {
+std::u16string TEnglishToBangla::CorrectCase(std::u16string_view inputT, bool CharWithDot) {
   static constexpr std::u16string_view kKept = u"DGNRSTYZdgjnrstyzIOUiou";
   std::u16string out;
   out.reserve(inputT.size());
   for (char16_t c : inputT) {
-    if (kKept.find(c) != std::u16string_view::npos || (c == u'J' && IsTrue(Settings().charwithdot)))
+    if (kKept.find(c) != std::u16string_view::npos || (c == u'J' && CharWithDot))
       out += c;
     else
       out += AsciiLower(c);

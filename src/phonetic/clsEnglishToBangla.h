@@ -1,15 +1,23 @@
 #pragma once
 // English spelling -> Unicode Bangla by fixed rules: a left-to-right scan that, at each
 // character, tries that letter's rules in order and emits the first one that matches.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quilo {
 
-// Set by the phonetic engine when the user typed a period that must stay a period;
-// the period rule reads and clears it.
-extern bool LiteralPeriodPending;
+// A word looked up in one of the auto-correct lists: its entry, or null.
+using TWordLookup = std::function<const std::u16string*(const std::u16string& word)>;
+
+// What the rules read besides the spelling: two settings and the lists of the auto-correct step.
+struct TTransliterationOptions {
+  bool Dot = true;           // "dot": a period typed in an emoticon may stand for "|"
+  bool CharWithDot = false;  // "charwithdot": an upper-case J is the dotted letter
+  TWordLookup PostCorrection;  // spelling -> the spelling to convert instead
+  TWordLookup Emoji;           // emoticons, typed unchanged
+};
 
 // An ordered rule list: the first pattern that matches at the current position wins.
 struct TPattern {
@@ -26,7 +34,12 @@ struct TPunctuationSplit {
 
 class TEnglishToBangla {
  public:
-  TEnglishToBangla();
+  explicit TEnglishToBangla(TTransliterationOptions options = {});
+
+  TTransliterationOptions Options;
+  // Set by the phonetic engine when the user typed a period that must stay a period;
+  // the period rule reads and clears it.
+  bool LiteralPeriodPending = false;
 
   std::u16string Convert(const std::u16string& EnglishT);
 
@@ -34,7 +47,7 @@ class TEnglishToBangla {
   void SetAutoCorrectEnabled(bool value) { AutoCorrect = value; }
 
   // Keeps the case only of the letters whose case picks a different Bangla letter.
-  static std::u16string CorrectCase(std::u16string_view inputT);
+  static std::u16string CorrectCase(std::u16string_view inputT, bool CharWithDot);
   // Leading and trailing punctuation apart from the word, keeping inside the word the signs
   // the rules turn into Bangla (doubled comma, colon, backtick).
   static TPunctuationSplit SplitPunctuation(std::u16string_view s);

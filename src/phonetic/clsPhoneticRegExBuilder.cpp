@@ -5,7 +5,7 @@
 #include "phonetic/BanglaChars.h"
 #include "phonetic/Phonetic_RegExp_Constants.h"
 #include "phonetic/clsEnglishToBangla.h"
-#include "storage/TextCase.h"
+#include "text/TextCase.h"
 
 namespace quilo {
 namespace {

@@ -6,6 +6,7 @@
 namespace quilo::platform {
 namespace {
 OsServices* installed = nullptr;
+KeyboardInput* installedKeyboard = nullptr;
 }
 
 OsServices& Os() {
@@ -21,5 +22,9 @@ void InstallOs(OsServices* backend) { installed = backend; }
 void UninstallOs(OsServices* backend) {
   if (installed == backend) installed = nullptr;
 }
+
+KeyboardInput& Keyboard() { return installedKeyboard != nullptr ? *installedKeyboard : Os(); }
+
+void InstallKeyboard(KeyboardInput* keyboard) { installedKeyboard = keyboard; }
 
 }  // namespace quilo::platform

@@ -18,4 +18,9 @@ void InstallOs(OsServices* backend);
 // Removes `backend` if it is the one installed.
 void UninstallOs(OsServices* backend);
 
+// The keyboard services: those of the installed backend, unless a keyboard alone is installed
+// (the hook and the engines are tested that way, without a desktop).
+KeyboardInput& Keyboard();
+void InstallKeyboard(KeyboardInput* keyboard);
+
 }  // namespace quilo::platform

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "input/LowLevelKeyboardHook.h"
 #include "platform/Os.h"
 #include "shell/Loaders.h"
 #include "shell/Startupgui.h"
-#include "storage/HWND_Params.h"
-#include "storage/Utf16.h"
 #include "storage/reg_rw.h"
-#include "suggest/ACompletion.h"
+#include "text/Utf16.h"
+#include "ui/HWND_Params.h"
 
 namespace quilo {
 
@@ -35,7 +33,8 @@ int ToInt(const std::u16string& text) {
 }  // namespace
 
 TTopBar::TTopBar() : ui::TForm(u"TopBar") {
-  TopBar = this;  // the hook and the loaders reach the bar while it is being created
+  TopBar = this;  // the loaders reach the bar while it is being created
+  KeyTarget = this;
   SetBounds(0, 0, BarWidth, BarHeight);
   Checkifidle.SetInterval(CheckifidleInterval);
   Checkifidle.OnTimer = [this] { CheckifidleTimer(); };
@@ -63,6 +62,7 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar") {
 }
 
 TTopBar::~TTopBar() {
+  if (KeyTarget == this) KeyTarget = nullptr;
   if (TopBar == this) TopBar = nullptr;
   ui::Application().OnEndRequest = nullptr;
 }
@@ -72,7 +72,7 @@ void TTopBar::LoadApp() {
   ScanLayoutShortcutsStep();
   WindowDict = std::make_unique<std::map<std::u16string, TModeRecord>>();
   WindowDictN = std::make_unique<std::map<Hwnd, TModeRecord>>();
-  KeyLayout = std::make_unique<KBDLayout>();
+  KeyLayout = std::make_unique<KBDLayout>(*this);
   KeyLayout->OnKeyboardLayoutChanged = [this](const std::u16string& name) { KeyLayouVK_TboardLayoutChanged(name); };
   KeyLayout->OnKeyboardModeChanged = [this](enumMode mode) { KeyLayouVK_TboardModeChanged(mode); };
   KeyLayout->SetCurrentKeyboardLayout(Settings().keyboardlayout);
@@ -102,6 +102,12 @@ void TTopBar::TransferKeyUp(int KeyCode, bool& Block) { KeyLayout->ProcessVKeyUP
 
 void TTopBar::ToggleMode() { KeyLayout->ToggleMode(); }
 
+void TTopBar::SwitchLayout(const std::u16string& name) {
+  Settings().keyboardlayout = name;
+  KeyLayout->ClearCandidateText();
+  KeyLayout->SetCurrentKeyboardLayout(name);
+}
+
 void TTopBar::TrimAppMemorySize() {
   Os().TrimWorkingSet();
   ui::Application().ProcessMessages();
@@ -124,6 +130,17 @@ void TTopBar::InitHints() {
   CONIco.Hint = u"Configure Quilo";
   INFIco.Hint = u"Information";
   EXITIco.Hint = u"Close or minimize Quilo";
+}
+
+void TTopBar::savebarstate() {
+  if (FormShowing(u"topbar")) {
+    Settings().laststate = u"topbar";
+    Settings().xposition = FromUtf8(std::to_string(FindForm(u"topbar")->Left()));
+  } else {
+    Settings().laststate = u"tray";
+  }
+  Settings().keyboardlayout = GetMyCurrentLayout();
+  savesettings();
 }
 
 void TTopBar::StartResident() {
@@ -248,54 +265,38 @@ void TTopBar::PlaceButtons() {
   }
 }
 
-void TTopBar::HideCandidateWindow() {
-  if (AutoCompEx == nullptr) return;
-  AutoCompEx->SetAlphaBlendValue(0);
-  if (!AutoCompEx->DataInput.Text().empty()) AutoCompEx->DataInput.SetText(u"");
-  KeyLayout->ResetDeadKey();
+void TTopBar::RestoreRecordedMode(const TModeRecord* record, bool hideCandidatesForEnglish) {
+  const enumMode mode = KeyLayout->KeyboardMode();
+  if (record != nullptr && record->Mode == u"B") {
+    if (mode == enumMode::ASCII) KeyLayout->SetKeyboardMode(enumMode::UNICODE);
+    return;
+  }
+  // "S" switches to English only from Bangla; no record switches whenever the mode is not English.
+  if (mode == enumMode::ASCII) return;
+  KeyLayout->SetKeyboardMode(enumMode::ASCII);
+  if (hideCandidatesForEnglish) KeyLayout->HideCandidateWindow();
 }
 
 void TTopBar::WindowCheckTimer() {
   const Hwnd window = Os().GetForegroundWindow();
   if (window == 0 || !Os().IsWindow(window) || IgnorableWindow(window)) return;
+  const auto recorded = [](const auto& dict, const auto& key) -> const TModeRecord* {
+    const auto it = dict.find(key);
+    return it == dict.end() ? nullptr : &it->second;
+  };
   const auto& inputmode = Settings().inputmode;
-  const enumMode mode = KeyLayout->KeyboardMode();
-
   if (inputmode == u"window") {
     if (window == LastWindow) return;
-    RemoveKeyboardHook();
-    InstallKeyboardHook();
-    auto it = WindowDictN->find(window);
-    if (it != WindowDictN->end() && it->second.Mode == u"B") {
-      if (mode == enumMode::ASCII) KeyLayout->SetKeyboardMode(enumMode::UNICODE);
-    } else if (it != WindowDictN->end() && it->second.Mode == u"S") {
-      if (mode == enumMode::UNICODE) KeyLayout->SetKeyboardMode(enumMode::ASCII);
-    } else if (it == WindowDictN->end() && mode != enumMode::ASCII) {
-      KeyLayout->SetKeyboardMode(enumMode::ASCII);
-    }
-    LastWindow = window;
+    KeyLayout->ReinstallHook();
+    RestoreRecordedMode(recorded(*WindowDictN, window), false);
   } else if (inputmode == u"tab") {
-    const std::u16string title = Os().GetWindowTextW(window);
-    RemoveKeyboardHook();
-    InstallKeyboardHook();
-    auto it = WindowDict->find(title);
-    if (it != WindowDict->end() && it->second.Mode == u"B") {
-      if (mode == enumMode::ASCII) KeyLayout->SetKeyboardMode(enumMode::UNICODE);
-    } else if (it != WindowDict->end() && it->second.Mode == u"S") {
-      if (mode == enumMode::UNICODE) {
-        KeyLayout->SetKeyboardMode(enumMode::ASCII);
-        HideCandidateWindow();
-      }
-    } else if (it == WindowDict->end() && mode != enumMode::ASCII) {
-      KeyLayout->SetKeyboardMode(enumMode::ASCII);
-      HideCandidateWindow();
-    }
-    LastWindow = window;
+    KeyLayout->ReinstallHook();
+    RestoreRecordedMode(recorded(*WindowDict, Os().GetWindowTextW(window)), true);
   } else {
     if (window == LastWindow) return;
-    HideCandidateWindow();
-    LastWindow = window;
+    KeyLayout->HideCandidateWindow();
   }
+  LastWindow = window;
 }
 
 }  // namespace quilo

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "input/KBLayEncDec.h"
+#include "input/LowLevelKeyboardHook.h"
 #include "platform/Win32Types.h"
+#include "shell/KBLayEncDec.h"
 #include "ui/Widgets.h"
 
 namespace quilo {
@@ -23,7 +24,7 @@ inline constexpr std::uint32_t Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t 
   return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
 }
 
-class TTopBar : public ui::TForm {
+class TTopBar : public ui::TForm, public TKeyTarget {
  public:
   // FormCreate: loads the data and the settings, creates the dispatcher, shows the splash.
   TTopBar();
@@ -48,15 +49,20 @@ class TTopBar : public ui::TForm {
   void LoadApp();
   void ExitApp();
   void RefConfig();
-  std::u16string TransferKeyDown(int KeyCode, bool& Block);
-  void TransferKeyUp(int KeyCode, bool& Block);
-  void ToggleMode();
-  enumMode GetEncoding() const { return EncodingIs; }
-  const std::u16string& GetMyCurrentLayout() const { return MyCurrentLayout; }
+  // The hook's keys.
+  std::u16string TransferKeyDown(int KeyCode, bool& Block) override;
+  void TransferKeyUp(int KeyCode, bool& Block) override;
+  void ToggleMode() override;
+  // Selects the layout and keeps it as the setting.
+  void SwitchLayout(const std::u16string& name) override;
+  enumMode GetEncoding() const override { return EncodingIs; }
+  const std::u16string& GetMyCurrentLayout() const override { return MyCurrentLayout; }
   void TrimAppMemorySize();
   void TopBarDocToTop();
   void RefreshWND();
   void InitHints();
+  // Records the bar's visibility, position and layout in the settings, then saves them.
+  void savebarstate();
 
   // End of start-up, when the splash closes: the bar or the tray icon, then the window watch.
   void StartResident();
@@ -80,7 +86,8 @@ class TTopBar : public ui::TForm {
   void FormClose() override;
 
  private:
-  void HideCandidateWindow();
+  // Restores the mode recorded for the window now in front (English when none is recorded).
+  void RestoreRecordedMode(const TModeRecord* record, bool hideCandidatesForEnglish);
   void TintSwitchButton();
   void PlaceButtons();
 };

@@ -30,7 +30,7 @@ void LoadWordDatabaseStep() {
 
 void LoadCorrectionDictionariesStep() { LoadCorrectionDictionaries(GetDataFolder(), DataFileFailed); }
 
-void ScanLayoutShortcutsStep() { ScanLayoutShortcuts(); }
+void ScanLayoutShortcutsStep() { LayoutShortcuts = ScanLayoutShortcuts(); }
 
 bool LoadFixedLayout(const std::u16string& name) { return LoadLayout(name); }
 

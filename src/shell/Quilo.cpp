@@ -19,7 +19,6 @@ StartResult StartProgram() {
   // Every start begins from the state of a fresh process.
   ResetKeyboardHookState();
   Settings() = TSettings{};
-  NewWordPending = false;
   ui::Application().Reset();
   // A data or layout file with a wrong tag or a damaged body ends the program.
   SetTerminationHandler([] { ui::Application().Terminate(); });
@@ -34,15 +33,21 @@ StartResult StartProgram() {
 
   auto& application = ui::Application();
   application.MainFormOnTaskBar = true;
-  application.CreateForm<TTopBar>();
-  // The layout editor's key-value dialog is created here, between the bar and the candidate window.
-  application.CreateForm<TAutoCompEx>();
+  TTopBar* bar = application.CreateForm<TTopBar>();
+  TAutoCompEx* candidates = application.CreateForm<TAutoCompEx>(bar);
+  candidates->OnShown = [bar] { bar->RefreshWND(); };
+  if (bar->KeyLayout) bar->KeyLayout->SetCandidateView(candidates);
   application.ShowMainForm = false;
   application.Title.clear();
   return application.Terminated() ? StartResult::Terminated : StartResult::Running;
 }
 
+TTopBar* RunningBar() { return TopBar; }
+TAutoCompEx* RunningCandidateWindow() { return AutoCompEx; }
+
 void EndProgram() {
+  // The forms go, the candidate window before the bar and its dispatcher.
+  if (TopBar != nullptr && TopBar->KeyLayout) TopBar->KeyLayout->SetCandidateView(nullptr);
   ui::Application().Reset();
   if (instanceMutex != 0) Os().CloseHandle(instanceMutex);
   instanceMutex = 0;

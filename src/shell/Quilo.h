@@ -4,6 +4,9 @@
 
 namespace quilo {
 
+class TTopBar;
+class TAutoCompEx;
+
 enum class StartResult {
   Running,         // forms created, hook installed; run the message loop
   AlreadyRunning,  // another instance holds the name; nothing was created
@@ -11,6 +14,9 @@ enum class StartResult {
 };
 
 StartResult StartProgram();
+// The running program's main bar and candidate window; null when it is not running.
+TTopBar* RunningBar();
+TAutoCompEx* RunningCandidateWindow();
 // After the message loop: frees the forms and closes the mutex. Safe to call after any start.
 void EndProgram();
 

@@ -1,7 +1,7 @@
 #include "shell/Startupgui.h"
 
 #include "shell/GUIBar.h"
-#include "storage/HWND_Params.h"
+#include "ui/HWND_Params.h"
 #include "Version.h"
 
 namespace quilo {

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "platform/Os.h"
-#include "shell/GUIBar.h"
 #include "storage/ContainerKinds.h"
 #include "storage/FILE_IO.h"
-#include "storage/HWND_Params.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 
@@ -164,17 +162,6 @@ void savesettings() {
       Os().DeleteValue(run, u"Quilo");
     Os().CloseKey(run);
   }
-}
-
-void savebarstate() {
-  if (FormShowing(u"topbar")) {
-    Settings().laststate = u"topbar";
-    Settings().xposition = FromUtf8(std::to_string(FindForm(u"topbar")->Left()));
-  } else {
-    Settings().laststate = u"tray";
-  }
-  if (TopBar != nullptr) Settings().keyboardlayout = TopBar->GetMyCurrentLayout();
-  savesettings();
 }
 
 }  // namespace quilo

@@ -72,7 +72,5 @@ void loadsettings();
 void readsettings();
 void checksettings();
 void savesettings();
-// Records the bar's visibility, position and layout, then saves.
-void savebarstate();
 
 }  // namespace quilo

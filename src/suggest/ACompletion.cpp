@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "input/KBLayEncDec.h"
-#include "input/Keyboard.h"
 #include "platform/Os.h"
-#include "shell/GUIBar.h"
-#include "storage/HWND_Params.h"
-#include "storage/TextCase.h"
-#include "storage/reg_rw.h"
-#include "suggest/WordDatabase.h"
-#include "suggest/WordSearch.h"
+#include "text/TextCase.h"
+#include "text/Trim.h"
+#include "ui/HWND_Params.h"
 
 namespace quilo {
 
-bool NewWordPending = false;
-std::u16string CompletionShown;
-std::u16string CompletionChosen;
 TAutoCompEx* AutoCompEx = nullptr;
 
 namespace {
@@ -29,18 +21,7 @@ constexpr int WindowHeight = 160;
 constexpr std::uint8_t Hidden = 0;
 constexpr std::uint8_t Shown = 255;
 
-bool IsStripped(char16_t c) {
-  return (c >= u'!' && c <= u'/') || (c >= u':' && c <= u'@') || (c >= u'[' && c <= u'`') ||
-         (c >= u'{' && c <= u'~') || c == u'\u09F3' || c == u'\u0964';
-}
-
-std::u16string LowerTrimmed(std::u16string_view text) {
-  std::u16string s = AsciiLower(text);
-  const auto blank = [](char16_t c) { return c <= u' '; };
-  s.erase(s.begin(), std::find_if_not(s.begin(), s.end(), blank));
-  s.erase(std::find_if_not(s.rbegin(), s.rend(), blank).base(), s.end());
-  return s;
-}
+std::u16string LowerTrimmed(std::u16string_view text) { return AsciiLower(Trim(text)); }
 
 bool ContainsAny(const std::u16string& lowered, std::initializer_list<const char16_t*> parts) {
   for (const char16_t* part : parts)
@@ -48,16 +29,18 @@ bool ContainsAny(const std::u16string& lowered, std::initializer_list<const char
   return false;
 }
 
-// Desktop, taskbar and start menu have no caret to follow; the two browser classes draw their own.
-bool CaretlessWindow(Hwnd F) {
+// Desktop, taskbar and start menu have no caret to follow.
+bool ShellWindow(Hwnd F) {
   const std::u16string title = LowerTrimmed(Os().GetWindowTextW(F));
   if (title.empty() || ContainsAny(title, {u"Start Menu", u"Program Manager"})) return true;
-  return ContainsAny(LowerTrimmed(Os().GetClassNameW(F)),
-                     {u"Progman", u"Shell_TrayWnd", u"Dv2ControlHost", u"MozillaWindowClass",
-                      u"Chrome_WidgetWin_1"});
+  return ContainsAny(LowerTrimmed(Os().GetClassNameW(F)), {u"Progman", u"Shell_TrayWnd", u"Dv2ControlHost"});
 }
 
-bool PhoneticLayoutCurrent() { return TopBar != nullptr && TopBar->GetMyCurrentLayout() == u"Quilo Phonetic"; }
+// The two browser classes draw a caret of their own, which the system does not know.
+bool CaretlessWindow(Hwnd F) {
+  return ShellWindow(F) ||
+         ContainsAny(LowerTrimmed(Os().GetClassNameW(F)), {u"MozillaWindowClass", u"Chrome_WidgetWin_1"});
+}
 
 // Moves one coordinate: at once over more than 20 pixels, else pixel by pixel so it glides.
 template <class Setter>
@@ -75,21 +58,7 @@ void Glide(int from, int to, Setter set) {
 
 }  // namespace
 
-std::u16string StripPunctuation(const std::u16string& Text) {
-  std::u16string out;
-  out.reserve(Text.size());
-  for (char16_t c : Text)
-    if (!IsStripped(c)) out += c;
-  return out;
-}
-
-void BuildCompletionList(const std::u16string& Prefix) {
-  if (AutoCompEx == nullptr) return;
-  AutoCompEx->DataOut.Items = CompletionCandidates(WordLists, Prefix);
-  AutoCompEx->DataOut.ItemIndex = -1;
-}
-
-TAutoCompEx::TAutoCompEx() : ui::TForm(u"AutoCompEx") {
+TAutoCompEx::TAutoCompEx(const ui::TForm* Bar) : ui::TForm(u"AutoCompEx"), Bar(Bar) {
   AutoCompEx = this;
   SetBounds(Left(), Top(), WindowWidth, WindowHeight);
   // The typed text above the list of candidates.
@@ -117,9 +86,7 @@ void TAutoCompEx::FormCreate() {
   SetAlphaBlendValue(Hidden);
   const Hwnd F = Os().GetForegroundWindow();
   if (F == 0 || IsOwnWindow(F) || Os().GetWindowThreadProcessId(F) == Os().GetCurrentThreadId()) return;
-  const std::u16string title = LowerTrimmed(Os().GetWindowTextW(F));
-  if (title.empty() || ContainsAny(title, {u"Start Menu", u"Program Manager"})) return;
-  if (ContainsAny(LowerTrimmed(Os().GetClassNameW(F)), {u"Progman", u"Shell_TrayWnd", u"Dv2ControlHost"})) return;
+  if (ShellWindow(F)) return;
   FollowingCaretinThisWindow = true;
   ui::Application().ProcessMessages();
   ChangeAxis();
@@ -132,81 +99,48 @@ void TAutoCompEx::FormClose() {
 
 void TAutoCompEx::FormPaint() { MakeNoActivate(Handle()); }
 
-bool TAutoCompEx::IsOwnWindow(Hwnd F) const {
-  return F == Handle() || (TopBar != nullptr && F == TopBar->Handle());
+bool TAutoCompEx::IsOwnWindow(Hwnd F) const { return F == Handle() || (Bar != nullptr && F == Bar->Handle()); }
+
+void TAutoCompEx::SetList(const std::vector<std::u16string>& items, int selected) {
+  DataOut.Items = items;
+  DataOut.ItemIndex = selected;
+}
+
+// The form is shown once; it stays transparent until a word makes it visible.
+void TAutoCompEx::Present() {
+  if (!Visible()) Show();
 }
 
 void TAutoCompEx::DataUpdate(const std::u16string& EnglishT) {
   DataInput.SetText(EnglishT);
+  Reveal(false);
+}
+
+void TAutoCompEx::Reveal(bool layoutText) {
+  if (layoutText) DataInput.Font.Name = u"Quilopata";
   SetAlphaBlendValue(Shown);
-  if (TopBar != nullptr) TopBar->RefreshWND();
-  PreviewWVisible = true;
+  if (OnShown) OnShown();
+  PreviewWVisible_ = true;
   ui::Application().ProcessMessages();
 }
 
 void TAutoCompEx::ChangeVisibility() {
   SetAlphaBlendValue(Hidden);
-  PreviewWVisible = false;
-}
-
-void TAutoCompEx::SelectNItem(int ItemNumber) {
-  if (DataOut.Items.empty()) return;
-  DataOut.ItemIndex = (ItemNumber < 0 || ItemNumber >= static_cast<int>(DataOut.Items.size())) ? 0 : ItemNumber;
-  DataOutClick();
-}
-
-void TAutoCompEx::SelectFirstItem() { SelectNItem(0); }
-
-void TAutoCompEx::SelectItem(const std::u16string& Item) {
-  const auto& items = DataOut.Items;
-  const auto found = std::find_if(items.begin(), items.end(),
-                                  [&](const std::u16string& text) { return StripPunctuation(text) == Item; });
-  SelectNItem(found == items.end() ? 0 : static_cast<int>(found - items.begin()));
-}
-
-void TAutoCompEx::SelectNextItem() {
-  const int current = std::max(DataOut.ItemIndex, 0);
-  SelectNItem(current + 1);  // past the last wraps to the first
-}
-
-void TAutoCompEx::SelectPrevItem() {
-  const int current = std::max(DataOut.ItemIndex, 0);
-  SelectNItem(current == 0 ? static_cast<int>(DataOut.Items.size()) - 1 : current - 1);
+  PreviewWVisible_ = false;
 }
 
 void TAutoCompEx::DataOutClick() {
   const int index = DataOut.ItemIndex;
   if (index < 0 || index >= static_cast<int>(DataOut.Items.size())) return;
-  const std::u16string item = DataOut.Items[index];
-  if (PhoneticLayoutCurrent()) {
-    if (TopBar->KeyLayout) TopBar->KeyLayout->SelectCandidate(item);
-    return;
-  }
-  CompletionChosen = item;
-  if (DataInput.Text().empty()) return;
-  const auto differ = std::mismatch(CompletionShown.begin(), CompletionShown.end(), CompletionChosen.begin(),
-                                    CompletionChosen.end());
-  const size_t shared = static_cast<size_t>(differ.first - CompletionShown.begin());
-  if (shared < CompletionShown.size()) SendBackspaces(static_cast<int>(CompletionShown.size() - shared));
-  SendUnicodeText(std::u16string_view(CompletionChosen).substr(shared));
-  CompletionShown = CompletionChosen;
+  if (OnPick) OnPick(index);
 }
 
 void TAutoCompEx::DataInputChange() {
-  const std::u16string& text = DataInput.Text();
-  if (text.empty()) {
+  if (DataInput.Text().empty()) {
     SetAlphaBlendValue(Hidden);
     return;
   }
-  if (!PhoneticLayoutCurrent() && Settings().autocompletionwindow == u"true" && !FormShowing(u"EVal")) {
-    DataInput.Font.Name = u"Quilopata";
-    CompletionShown = text;
-    BuildCompletionList(text);
-    SetAlphaBlendValue(Shown);
-    if (TopBar != nullptr) TopBar->RefreshWND();
-    PreviewWVisible = true;
-    ui::Application().ProcessMessages();
-  }
+  // Placed twice: the caret an application reports can lag behind the text just injected into it.
   ChangeAxis();
   ChangeAxis();
 }
@@ -225,7 +159,7 @@ void TAutoCompEx::ChangeAxis() {
   const int X = caret->x;
   const int Y = caret->y + caretHeight + 10;
   if (X == 0 || Y == 0) return;
-  if (TopBar != nullptr && (X == TopBar->Left() || Y == TopBar->Top())) return;
+  if (Bar != nullptr && (X == Bar->Left() || Y == Bar->Top())) return;
   Move(F, X, Y, caretHeight);
 }
 

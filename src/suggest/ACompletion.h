@@ -1,25 +1,16 @@
 #pragma once
 // The candidate window: the text being typed and the list of candidates, floating under the caret
 // of the application being typed into. A pin button keeps it at a fixed place per window.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "input/TypingContext.h"
 #include "platform/Win32Types.h"
 #include "ui/Widgets.h"
 
 namespace quilo {
-
-// Set at every hook installation; the fixed-layout processor treats its next output as a new word.
-extern bool NewWordPending;
-
-// The fixed-layout word being completed: the Bangla text on screen, and the candidate last chosen.
-extern std::u16string CompletionShown;
-extern std::u16string CompletionChosen;
-
-// Removes the ASCII punctuation (the dollar sign, circumflex and colon included), the taka sign
-// and the danda, so candidates compare by their letters.
-std::u16string StripPunctuation(const std::u16string& Text);
 
 // Where the window stands in one application window, and whether it follows the caret there.
 struct TFollow {
@@ -28,9 +19,10 @@ struct TFollow {
   int PosY = 0;
 };
 
-class TAutoCompEx : public ui::TForm {
+class TAutoCompEx : public ui::TForm, public TCandidateView {
  public:
-  TAutoCompEx();
+  // `Bar`: the main bar, which the window never follows and whose place is no caret's.
+  explicit TAutoCompEx(const ui::TForm* Bar = nullptr);
   ~TAutoCompEx() override;
 
   ui::TEdit DataInput;
@@ -42,24 +34,27 @@ class TAutoCompEx : public ui::TForm {
   std::map<Hwnd, TFollow> FollowDict;
   bool FollowingCaretinThisWindow = false;
   // The window is visible to the user.
-  bool PreviewWVisible = false;
+  bool PreviewWVisible_ = false;
+  // Runs whenever the window becomes visible (the bar keeps the floating windows on top).
+  std::function<void()> OnShown;
 
+  // The candidate view.
+  const std::u16string& Text() const override { return DataInput.Text(); }
+  void SetText(const std::u16string& text) override { DataInput.SetText(text); }
+  void SetList(const std::vector<std::u16string>& items, int selected) override;
+  void Present() override;
   // Shows EnglishT as the typed text, makes the window visible and places it.
-  void DataUpdate(const std::u16string& EnglishT);
+  void DataUpdate(const std::u16string& EnglishT) override;
+  void Reveal(bool layoutText) override;
   // Hides the window (alpha 0).
-  void ChangeVisibility();
+  void ChangeVisibility() override;
+  bool PreviewWVisible() const override { return PreviewWVisible_; }
+
   // Places the window under the caret of the foreground window, or where it is pinned there.
   void ChangeAxis();
 
-  // Each selects an item and applies it; an empty list has nothing to select.
-  void SelectFirstItem();
-  void SelectItem(const std::u16string& Item);  // Item already stripped of punctuation
-  void SelectNextItem();
-  void SelectPrevItem();
-  void SelectNItem(int ItemNumber);
-
   void DataInputChange();
-  // Applies the selected item: to the phonetic engine, or as a fixed-layout completion.
+  // A click on the list: the engine of the current layout applies the clicked item.
   void DataOutClick();
   void sButton1Click();
   void FormPaint();
@@ -74,12 +69,11 @@ class TAutoCompEx : public ui::TForm {
   void Move(Hwnd F, int X, int Y, int CaretHeight);
   void Record(Hwnd F, bool UpdateOnly, bool Current);
   bool IsOwnWindow(Hwnd F) const;
+
+  const ui::TForm* Bar;
 };
 
 // The one candidate window, created by the program block; nullptr before and after.
 extern TAutoCompEx* AutoCompEx;
-
-// Fills the candidate window's list with the dictionary words that complete Prefix.
-void BuildCompletionList(const std::u16string& Prefix);
 
 }  // namespace quilo

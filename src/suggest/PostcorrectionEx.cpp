@@ -8,8 +8,10 @@
 #include "platform/Os.h"
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
-#include "storage/TextCase.h"
-#include "storage/Utf16.h"
+#include "storage/reg_rw.h"
+#include "text/TextCase.h"
+#include "text/Trim.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 namespace {
@@ -26,13 +28,6 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   }
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
-}
-
-// Removes leading and trailing blanks and control characters.
-std::u16string_view Trim(std::u16string_view line) {
-  while (!line.empty() && line.front() <= u' ') line.remove_prefix(1);
-  while (!line.empty() && line.back() <= u' ') line.remove_suffix(1);
-  return line;
 }
 
 std::vector<std::u16string_view> TrimmedLines(std::u16string_view text) {
@@ -152,6 +147,21 @@ TCaseInsensitiveDictionary& MeaningList() {
 TDictionary& EmojiList() {
   static TDictionary list;
   return list;
+}
+
+TTransliterationOptions TransliterationOptions() {
+  TTransliterationOptions options;
+  options.Dot = Settings().dot == u"true";
+  options.CharWithDot = Settings().charwithdot == u"true";
+  options.PostCorrection = [](const std::u16string& word) -> const std::u16string* {
+    const auto found = PostCorrectionList().find(word);
+    return found == PostCorrectionList().end() ? nullptr : &found->second;
+  };
+  options.Emoji = [](const std::u16string& text) -> const std::u16string* {
+    const auto found = EmojiList().find(text);
+    return found == EmojiList().end() ? nullptr : &found->second;
+  };
+  return options;
 }
 
 TDictionary& UserPostCorrections() {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "phonetic/clsEnglishToBangla.h"
+
 namespace quilo {
 
 // Orders keys as if their ASCII letters were lower case: the English spellings that
@@ -30,6 +32,10 @@ TDictionary& EmojiList();
 TCaseInsensitiveDictionary& MeaningList();
 // English word core -> the candidate the user chose for it; keys compare exactly.
 TDictionary& UserPostCorrections();
+
+// The transliteration's options from the live settings "dot" and "charwithdot", looking words up
+// in the post-correction and emoji lists.
+TTransliterationOptions TransliterationOptions();
 
 // The plain text of each read-only list applied to its dictionary as loading does: each line is
 // trimmed and split at its first blank into key and value.

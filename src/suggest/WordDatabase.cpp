@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/Os.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 

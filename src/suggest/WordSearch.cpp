@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "storage/TextCase.h"
+#include "text/TextCase.h"
 #include "suggest/Levenshtein.h"
 #include "suggest/RegexMatcher.h"
 #include "suggest/WordDatabase.h"

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "input/Keyboard.h"
 #include "input/VKeys.h"
 #include "platform/Win32Types.h"
-#include "shell/GUIBar.h"
 #include "storage/FILE_IO.h"
-#include "storage/HWND_Params.h"
 #include "storage/reg_rw.h"
-#include "suggest/ACompletion.h"
 #include "suggest/PostcorrectionEx.h"
 #include "suggest/WordDatabase.h"
+#include "text/Trim.h"
+#include "ui/HWND_Params.h"
 
 namespace quilo {
 namespace {
@@ -46,13 +44,6 @@ const std::u16string* SuffixTableLookup(const std::u16string& English) {
   return it == SuffixTable.end() ? nullptr : &it->second;
 }
 
-std::u16string Trim(const std::u16string& s) {
-  const auto blank = [](char16_t c) { return c <= u' '; };
-  auto begin = std::find_if_not(s.begin(), s.end(), blank);
-  auto end = std::find_if_not(s.rbegin(), s.rend(), blank).base();
-  return begin < end ? std::u16string(begin, end) : std::u16string();
-}
-
 }  // namespace
 
 TAffixes SplitAffixes(const std::u16string& Text) {
@@ -66,12 +57,14 @@ TAffixes SplitAffixes(const std::u16string& Text) {
           Text.substr(suffixStart)};
 }
 
-TE2BCharBased::TE2BCharBased() : DetermineZWNJ_ZWJ(u"\u200D") {
+TE2BCharBased::TE2BCharBased(TTypingContext& Context) : Context(Context), DetermineZWNJ_ZWJ(u"\u200D") {}
+
+void TE2BCharBased::LoadLearnedWords() {
   UserPostCorrections().clear();
   LoadUserPostCorrections(GetDataFolder());
 }
 
-TE2BCharBased::~TE2BCharBased() {
+void TE2BCharBased::SaveLearnedWords() {
   if (Settings().savechoosenword == u"true") SaveUserPostCorrections(GetDataFolder());
 }
 
@@ -82,13 +75,9 @@ void TE2BCharBased::SetAutoCorrectEnabled(bool Value) {
   FAutoCorrect = Value;
 }
 
-TAutoCompEx* TE2BCharBased::Window() const { return AutoCompEx; }
-
 std::u16string TE2BCharBased::ProcessVKeyDown(int KeyCode, bool& Block) {
-  // Shift is looked at before the modifier queries: they record what they read in the key state,
-  // and the hook has already released an Alt key the user still holds for an Alt+Shift shortcut.
   const bool shiftKey = KeyCode == VK_SHIFT || KeyCode == VK_LSHIFT || KeyCode == VK_RSHIFT;
-  if (shiftKey || IsCtrlDown() || IsAltDown() || IsWinKeyDown() || TopBar->GetEncoding() == enumMode::ASCII) {
+  if (shiftKey || IsCtrlDown() || IsAltDown() || IsWinKeyDown() || Context.GetEncoding() == enumMode::ASCII) {
     Block = false;
     BlockLast = false;
     return {};
@@ -105,9 +94,9 @@ std::u16string TE2BCharBased::ProcessVKeyDown(int KeyCode, bool& Block) {
       return {};
     }
     if (IsTrue(Settings().phoneticwindow)) {
-      if (Window()->DataOut.Items.size() > 1 && !EnglishBuffer.empty()) {
+      if (Candidates.Items.size() > 1 && !EnglishBuffer.empty()) {
         Block = true;
-        Window()->SelectNextItem();
+        Apply(Candidates.SelectNextItem());
         Learn();
       } else {
         ResetDeadKey();
@@ -123,15 +112,14 @@ std::u16string TE2BCharBased::ProcessVKeyDown(int KeyCode, bool& Block) {
     Block = TranslateKey(KeyCode);
     BlockLast = Block;
   }
-  // The form is shown once; it stays transparent until a word makes it visible.
-  if (Window() != nullptr && !Window()->Visible()) Window()->Show();
+  Window().Present();
   return {};
 }
 
 void TE2BCharBased::ProcessVKeyUP(int KeyCode, bool& Block) {
   const bool modifier = KeyCode == VK_SHIFT || KeyCode == VK_CONTROL || KeyCode == VK_MENU ||
                         (KeyCode >= VK_LSHIFT && KeyCode <= VK_RMENU);
-  if (modifier || IsWinKeyDown() || TopBar->GetEncoding() == enumMode::ASCII) {
+  if (modifier || IsWinKeyDown() || Context.GetEncoding() == enumMode::ASCII) {
     Block = false;
     BlockLast = false;
   } else if (BlockLast) {
@@ -155,18 +143,18 @@ bool TE2BCharBased::TranslateKey(int KeyCode) {
     case VK_SUBTRACT: return AddCharacter(u'-');
     case VK_DIVIDE: return AddCharacter(u'/');
     case VK_DECIMAL:
-      LiteralPeriodPending = true;
+      Transliterator.LiteralPeriodPending = true;
       return AddCharacter(u'.');
     case VK_OEM_5:
       if (!shift) return AddCharacter(u'\\');
       if (IsTrue(Settings().dot)) {
-        LiteralPeriodPending = true;
+        Transliterator.LiteralPeriodPending = true;
         return AddCharacter(u'.');
       }
       return AddCharacter(u'|');
     case VK_BACK: return Backspace();
     case VK_ESCAPE:
-      if (Window() != nullptr && Window()->PreviewWVisible && !EnglishBuffer.empty()) {
+      if (Window().PreviewWVisible() && !EnglishBuffer.empty()) {
         ResetDeadKey();
         return true;
       }
@@ -199,7 +187,7 @@ bool TE2BCharBased::Backspace() {
     swallow = true;
   } else {
     // The key itself erases the last character once the rest is gone.
-    if (CandidateText.size() >= 2) SendBackspaces(static_cast<int>(CandidateText.size()) - 1);
+    if (CandidateText.size() >= 2) Context.Injector().SendBackspaces(static_cast<int>(CandidateText.size()) - 1);
     ResetDeadKey();
   }
   ShowWordInWindow();
@@ -207,11 +195,8 @@ bool TE2BCharBased::Backspace() {
 }
 
 bool TE2BCharBased::MoveSelection(bool Next) {
-  if (IsTrue(Settings().phoneticwindow) && Window()->DataOut.Items.size() > 1 && !EnglishBuffer.empty()) {
-    if (Next)
-      Window()->SelectNextItem();
-    else
-      Window()->SelectPrevItem();
+  if (IsTrue(Settings().phoneticwindow) && Candidates.Items.size() > 1 && !EnglishBuffer.empty()) {
+    Apply(Next ? Candidates.SelectNextItem() : Candidates.SelectPrevItem());
     Learn();
     return true;
   }
@@ -222,20 +207,20 @@ bool TE2BCharBased::MoveSelection(bool Next) {
 
 void TE2BCharBased::ShowWordInWindow() {
   if (!IsTrue(Settings().phoneticwindow)) {
-    Window()->ChangeVisibility();
+    Window().ChangeVisibility();
   } else if (!KeyValueDialogVisible()) {
     if (EnglishBuffer.empty())
-      Window()->ChangeVisibility();
+      Window().ChangeVisibility();
     else
-      Window()->DataUpdate(EnglishBuffer);
+      Window().DataUpdate(EnglishBuffer);
   }
 }
 
 void TE2BCharBased::Convert() {
-  auto& items = Window()->DataOut.Items;
-  items.clear();
-  Window()->DataOut.ItemIndex = -1;
+  auto& items = Candidates.Items;
+  Candidates.Clear();
 
+  Transliterator.Options = TransliterationOptions();
   Transliterator.SetAutoCorrectEnabled(true);
   const std::u16string R1 = Transliterator.Convert(EnglishBuffer);
   Transliterator.SetAutoCorrectEnabled(false);
@@ -265,7 +250,8 @@ void TE2BCharBased::Convert() {
     }
   }
   AddMeaning();
-  if (EnglishBuffer.empty()) Window()->ChangeVisibility();
+  Window().SetList(Candidates.Items, Candidates.ItemIndex);
+  if (EnglishBuffer.empty()) Window().ChangeVisibility();
   CandidateChosen = false;
 }
 
@@ -310,7 +296,7 @@ void TE2BCharBased::ChooseSelection(const TAffixes& Word, const std::u16string& 
 void TE2BCharBased::AddMeaning() {
   const auto meaning = MeaningList().find(EnglishBuffer);
   if (meaning == MeaningList().end()) return;
-  auto& list = Window()->DataOut;
+  auto& list = Candidates;
   const size_t at = EnglishBuffer.size() >= 2 ? std::min<size_t>(1, list.Items.size()) : list.Items.size();
   list.Items.insert(list.Items.begin() + static_cast<std::ptrdiff_t>(at), meaning->second);
   // The selection stays on the item it was on.
@@ -322,22 +308,26 @@ void TE2BCharBased::Learn() {
   if (CandidateChosen && !Trim(core).empty()) UserPostCorrections()[core] = CandidateText;
 }
 
-void TE2BCharBased::Select(const std::u16string& Text) { Window()->SelectItem(StripPunctuation(Text)); }
+void TE2BCharBased::Select(const std::u16string& Text) { Apply(Candidates.SelectItem(StripPunctuation(Text))); }
 
-void TE2BCharBased::SelectFirst() { Window()->SelectFirstItem(); }
+void TE2BCharBased::SelectFirst() { Apply(Candidates.SelectFirstItem()); }
+
+void TE2BCharBased::Apply(const std::u16string* Item) {
+  if (Item != nullptr) SelectCandidate(*Item);
+  Window().SetList(Candidates.Items, Candidates.ItemIndex);
+}
 
 void TE2BCharBased::SelectCandidate(const std::u16string& Item) {
   CandidateText = Item;
-  if (TypedText.empty()) {
-    SendUnicodeText(CandidateText);
-  } else {
-    const auto differ = std::mismatch(TypedText.begin(), TypedText.end(), CandidateText.begin(), CandidateText.end());
-    const size_t shared = static_cast<size_t>(differ.first - TypedText.begin());
-    if (shared < TypedText.size()) SendBackspaces(static_cast<int>(TypedText.size() - shared));
-    SendUnicodeText(CandidateText.substr(shared));
-  }
+  Context.Injector().Retype(TypedText, CandidateText);
   TypedText = CandidateText;
   CandidateChosen = true;
+}
+
+void TE2BCharBased::PickCandidate(int Index) {
+  if (Index < 0 || Index >= static_cast<int>(Candidates.Items.size())) return;
+  Candidates.ItemIndex = Index;
+  Apply(&Candidates.Items[static_cast<std::size_t>(Index)]);
 }
 
 void TE2BCharBased::ResetDeadKey() {
@@ -349,8 +339,7 @@ void TE2BCharBased::ResetDeadKey() {
     entry.EStr.clear();
     entry.Results.clear();
   }
-  if (IsTrue(Settings().phoneticwindow) && !KeyValueDialogVisible() && Window() != nullptr)
-    Window()->ChangeVisibility();
+  if (IsTrue(Settings().phoneticwindow) && !KeyValueDialogVisible()) Window().ChangeVisibility();
 }
 
 }  // namespace quilo

@@ -4,14 +4,14 @@
 // the selected candidate by erasing only what differs from what was typed before.
 #include <string>
 
+#include "input/CandidateList.h"
+#include "input/TypingContext.h"
 #include "phonetic/clsAbbreviation.h"
 #include "phonetic/clsEnglishToBangla.h"
 #include "phonetic/clsPhoneticRegExBuilder.h"
 #include "suggest/WordSearch.h"
 
 namespace quilo {
-
-class TAutoCompEx;
 
 // A word split into its leading and trailing signs and the letters between.
 struct TAffixes {
@@ -23,8 +23,7 @@ TAffixes SplitAffixes(const std::u16string& Text);
 
 class TE2BCharBased {
  public:
-  TE2BCharBased();
-  ~TE2BCharBased();
+  explicit TE2BCharBased(TTypingContext& Context);
   TE2BCharBased(const TE2BCharBased&) = delete;
   TE2BCharBased& operator=(const TE2BCharBased&) = delete;
 
@@ -35,6 +34,13 @@ class TE2BCharBased {
   void ResetDeadKey();
   // Puts Item on screen in place of the current word's text.
   void SelectCandidate(const std::u16string& Item);
+  // The user clicked the candidate at Index.
+  void PickCandidate(int Index);
+
+  // The user's learned words: read when the program starts, written at its end when the user
+  // keeps them ("savechoosenword").
+  void LoadLearnedWords();
+  void SaveLearnedWords();
 
   bool AutoCorrectEnabled() const;
   void SetAutoCorrectEnabled(bool Value);
@@ -55,8 +61,12 @@ class TE2BCharBased {
   void Learn();
   void Select(const std::u16string& Text);
   void SelectFirst();
-  TAutoCompEx* Window() const;
+  // Puts the selected item on screen (none for an empty list) and shows the list.
+  void Apply(const std::u16string* Item);
+  TCandidateView& Window() const { return Context.Candidates(); }
 
+  TTypingContext& Context;
+  TCandidateList Candidates;
   TEnglishToBangla Transliterator;
   TEnglishToRegEx RegExBuilder;
   TAbbreviation Abbreviation;

@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "input/TypingContext.h"
+
 namespace quilo {
 
 class TE2BCharBased;
 
 class TCharacterBased {
  public:
-  TCharacterBased();
+  explicit TCharacterBased(TTypingContext& Context);
   ~TCharacterBased();
   TCharacterBased(const TCharacterBased&) = delete;
   TCharacterBased& operator=(const TCharacterBased&) = delete;
@@ -20,7 +22,9 @@ class TCharacterBased {
   void ProcessVKeyUP(int KeyCode, bool& Block);
   // Ends the pending word.
   void ResetDeadKey();
-  void SelectCandidate(const std::u16string& Item);
+  void PickCandidate(int Index);
+  void LoadLearnedWords();
+  void SaveLearnedWords();
 
   bool AutoCorrectEnabled() const;
   void SetAutoCorrectEnabled(bool enabled);

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
+#include "shell/Quilo.h"
 #include "shell/GUIBar.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 #include "TempFolder.h"
@@ -14,12 +15,12 @@
 namespace quilo {
 namespace {
 
-using sim::SimSession;
+using harness::SimSession;
 
 constexpr int CaretHeight = 16;
 using Point = std::pair<int, int>;  // x, y
 
-Point Position() { return {AutoCompEx->Left(), AutoCompEx->Top()}; }
+Point Position() { return {RunningCandidateWindow()->Left(), RunningCandidateWindow()->Top()}; }
 
 // The session with "Quilo Phonetic" current and Bangla typing on.
 class CandidateWindow : public ::testing::Test {
@@ -27,7 +28,7 @@ class CandidateWindow : public ::testing::Test {
   void SetUp() override {
     session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
     ASSERT_EQ(session.Start(), StartResult::Running);
-    ASSERT_NE(AutoCompEx, nullptr);
+    ASSERT_NE(RunningCandidateWindow(), nullptr);
     session.Type("{F10}");
   }
   void TearDown() override { session.Exit(); }
@@ -39,7 +40,7 @@ class CandidateWindow : public ::testing::Test {
   void SwitchTo(Hwnd window) {
     session.desktop.SetForeground(window);
     session.desktop.Advance(2 * WindowCheckInterval);
-    if (TopBar->GetEncoding() != enumMode::UNICODE) session.Type("{F10}");
+    if (RunningBar()->GetEncoding() != enumMode::UNICODE) session.Type("{F10}");
   }
 
   SimSession session{QUILO_DATA_DIR, testing::FreshFolder()};
@@ -48,27 +49,27 @@ class CandidateWindow : public ::testing::Test {
 TEST_F(CandidateWindow, FollowsTheCaretAndStaysOnTheScreen) {
   PlaceNotepad(100, 200);
   session.Type("ami");
-  EXPECT_TRUE(AutoCompEx->PreviewWVisible);
-  EXPECT_EQ(AutoCompEx->AlphaBlendValue(), 255);
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "ami");
+  EXPECT_TRUE(RunningCandidateWindow()->PreviewWVisible());
+  EXPECT_EQ(RunningCandidateWindow()->AlphaBlendValue(), 255);
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "ami");
   // Placed while the key is handled, before the injected text reaches the field: two characters.
   EXPECT_EQ(Position(), Below(100, 200, 2));
 
   session.Type(" ");
-  EXPECT_FALSE(AutoCompEx->PreviewWVisible);
-  EXPECT_EQ(AutoCompEx->AlphaBlendValue(), 0);
+  EXPECT_FALSE(RunningCandidateWindow()->PreviewWVisible());
+  EXPECT_EQ(RunningCandidateWindow()->AlphaBlendValue(), 0);
 
   // Near the bottom edge the window opens above the caret line.
   PlaceNotepad(100, 740);
   session.Type("ami");
   const Point below = Below(100, 740, 6);
-  EXPECT_EQ(Position(), (Point{below.first, below.second - 20 - AutoCompEx->Height() - CaretHeight}));
+  EXPECT_EQ(Position(), (Point{below.first, below.second - 20 - RunningCandidateWindow()->Height() - CaretHeight}));
   session.Type(" ");
 
   // Near the right edge its right edge stays on the screen.
   PlaceNotepad(1340, 100);
   session.Type("ami");
-  EXPECT_EQ(Position(), (Point{session.desktop.ScreenWidth() - AutoCompEx->Width(), Below(1340, 100, 9).second}));
+  EXPECT_EQ(Position(), (Point{session.desktop.ScreenWidth() - RunningCandidateWindow()->Width(), Below(1340, 100, 9).second}));
 }
 
 // Passes everything to the session's widgets and records each new place of the candidate window.
@@ -82,7 +83,7 @@ class PlacementRecorder : public ui::WidgetBackend {
   void DestroyWindowFor(ui::TForm& form) override { inner_.DestroyWindowFor(form); }
   void FormChanged(ui::TForm& form) override {
     const Point place{form.Left(), form.Top()};
-    if (&form == AutoCompEx && place != last_) places.push_back(last_ = place);
+    if (&form == RunningCandidateWindow() && place != last_) places.push_back(last_ = place);
     inner_.FormChanged(form);
   }
   void TimerChanged(ui::TTimer& timer) override { inner_.TimerChanged(timer); }
@@ -119,9 +120,9 @@ TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {
   PlaceNotepad(100, 200);
   session.Type("ami");
   const Point pinned = Position();
-  AutoCompEx->sButton1.Click();
-  EXPECT_FALSE(AutoCompEx->FollowingCaretinThisWindow);
-  EXPECT_EQ(ToUtf8(AutoCompEx->sButton1SkinSection), "PINEX");
+  RunningCandidateWindow()->sButton1.Click();
+  EXPECT_FALSE(RunningCandidateWindow()->FollowingCaretinThisWindow);
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->sButton1SkinSection), "PINEX");
 
   // Another window still has the window follow its caret.
   const Hwnd other = session.desktop.CreateAppWindow(u"Letter - Editor", u"Editor");
@@ -129,19 +130,19 @@ TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {
   SwitchTo(other);
   session.Type("tumi");
   EXPECT_EQ(Position(), Below(400, 300, 3));
-  EXPECT_TRUE(AutoCompEx->FollowingCaretinThisWindow);
-  EXPECT_EQ(ToUtf8(AutoCompEx->sButton1SkinSection), "MENUPEX");
+  EXPECT_TRUE(RunningCandidateWindow()->FollowingCaretinThisWindow);
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->sButton1SkinSection), "MENUPEX");
 
   // Back in the first window the candidate window returns to where it was pinned.
   SwitchTo(session.notepad);
   session.Type("ke");
   EXPECT_EQ(Position(), pinned);
-  EXPECT_FALSE(AutoCompEx->FollowingCaretinThisWindow);
+  EXPECT_FALSE(RunningCandidateWindow()->FollowingCaretinThisWindow);
 }
 
 TEST_F(CandidateWindow, ClickedCandidateReplacesThePhoneticWord) {
   session.Type("ami");
-  auto& list = AutoCompEx->DataOut;
+  auto& list = RunningCandidateWindow()->DataOut;
   const auto letters = std::find(list.Items.begin(), list.Items.end(), u"ami");
   ASSERT_NE(letters, list.Items.end());
   list.ItemIndex = static_cast<int>(letters - list.Items.begin());
@@ -156,8 +157,8 @@ TEST_F(CandidateWindow, BrowserWindowsShowTheListWithoutMovingIt) {
   session.desktop.Window(browser)->rect = RECT{300, 300, 900, 700};
   SwitchTo(browser);
   session.Type("ami");
-  EXPECT_TRUE(AutoCompEx->PreviewWVisible);
-  EXPECT_FALSE(AutoCompEx->DataOut.Items.empty());
+  EXPECT_TRUE(RunningCandidateWindow()->PreviewWVisible());
+  EXPECT_FALSE(RunningCandidateWindow()->DataOut.Items.empty());
   EXPECT_EQ(Position(), start);
   EXPECT_EQ(ToUtf8(session.desktop.FieldText(browser)), "আমি");
 }
@@ -165,14 +166,12 @@ TEST_F(CandidateWindow, BrowserWindowsShowTheListWithoutMovingIt) {
 TEST(CandidateWindowCompletion, ClickedWordReplacesOnlyWhatDiffers) {
   SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   ASSERT_EQ(session.Start(), StartResult::Running);
-  ASSERT_NE(TopBar->GetMyCurrentLayout(), u"Quilo Phonetic");
+  ASSERT_NE(RunningBar()->GetMyCurrentLayout(), u"Quilo Phonetic");
 
-  // A fixed layout has typed কলম; the window completes it from the dictionary.
-  sim::EditField& field = *session.desktop.Field(session.notepad);
-  field.text = u"কলম";
-  field.caret = field.text.size();
-  AutoCompEx->DataInput.SetText(u"কলম");
-  const auto& items = AutoCompEx->DataOut.Items;
+  // The fixed layout types কলম; the window completes it from the dictionary.
+  session.Type("{F10}kVb");
+  TAutoCompEx& window = *RunningCandidateWindow();
+  const std::vector<std::u16string> items = window.DataOut.Items;
   ASSERT_FALSE(items.empty());
   EXPECT_LT(items.size(), 8u);
   for (const auto& word : items) {
@@ -181,10 +180,14 @@ TEST(CandidateWindowCompletion, ClickedWordReplacesOnlyWhatDiffers) {
   }
   const auto longer = std::find_if(items.begin(), items.end(), [](const auto& w) { return w.size() > 3; });
   ASSERT_NE(longer, items.end());
-  AutoCompEx->SelectNItem(static_cast<int>(longer - items.begin()));
+  session.desktop.ClearLogs();
+  window.DataOut.ItemIndex = static_cast<int>(longer - items.begin());
+  window.DataOutClick();
   session.desktop.Advance(10);
   EXPECT_EQ(session.Text(), *longer);
-  EXPECT_EQ(CompletionShown, *longer);
+  // Only the letters after কলম were typed: nothing was erased.
+  for (const auto& call : session.desktop.SendInputCalls())
+    for (const INPUT& input : call) EXPECT_NE(input.ki.wVk, VK_BACK);
   session.Exit();
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/sim/KeysNotation.h"
-#include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
+#include "harness/SimSession.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "TempFolder.h"
 
@@ -55,7 +55,7 @@ struct CaseFile {
 };
 
 std::string RunCase(const CaseFile& file, const std::string& keys, const std::string& overlay) {
-  sim::SimSession session(QUILO_DATA_DIR, overlay);
+  harness::SimSession session(QUILO_DATA_DIR, overlay);
   for (const auto& [name, value] : file.settings)
     session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
   if (session.Start() == StartResult::Running) session.Type(keys);

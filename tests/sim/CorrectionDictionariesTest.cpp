@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
+#include "harness/SimSession.h"
+#include "shell/Quilo.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 #include "TempFolder.h"
@@ -16,7 +17,7 @@ namespace quilo {
 namespace {
 
 namespace fs = std::filesystem;
-using sim::SimSession;
+using harness::SimSession;
 
 // Phonetic layout current, Bangla typing on.
 void StartTyping(SimSession& session, const std::u16string& savechoosenword = u"true") {
@@ -26,7 +27,7 @@ void StartTyping(SimSession& session, const std::u16string& savechoosenword = u"
   session.Type("{F10}");
 }
 
-const std::vector<std::u16string>& Candidates() { return AutoCompEx->DataOut.Items; }
+const std::vector<std::u16string>& Candidates() { return RunningCandidateWindow()->DataOut.Items; }
 
 bool Offered(const std::u16string& word) {
   return std::find(Candidates().begin(), Candidates().end(), word) != Candidates().end();

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
+#include "harness/SimSession.h"
+#include "text/Utf16.h"
 #include "suggest/WordDatabase.h"
 #include "TempFolder.h"
 
@@ -14,7 +14,7 @@ namespace quilo {
 namespace {
 
 namespace fs = std::filesystem;
-using sim::SimSession;
+using harness::SimSession;
 
 const std::u16string DataFolder = u"C:\\ProgramData\\Quilo\\";
 

@@ -12,7 +12,7 @@ class Dispatcher : public testing::ProgramTest {};
 
 TEST_F(Dispatcher, ALayoutThatCannotBeLoadedFallsBackToQuilo) {
   for (std::u16string_view name : {u"No Such Layout", u"quilo phonetic"}) {
-    sim::SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
+    harness::SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
     run.desktop.SetRegString(SettingsKey, u"keyboardlayout", name);
     ASSERT_EQ(run.Start(), StartResult::Running);
     ASSERT_EQ(run.desktop.MessageBoxes().size(), 1u) << ToUtf8(name);
@@ -20,9 +20,9 @@ TEST_F(Dispatcher, ALayoutThatCannotBeLoadedFallsBackToQuilo) {
     EXPECT_EQ(box.text, u"Could not load " + std::u16string(name) + u"\n\nLayout switched back to Quilo.");
     EXPECT_EQ(ToUtf8(box.caption), "Quilo");
     EXPECT_EQ(box.type, MB_ICONERROR | MB_OK);
-    EXPECT_EQ(ToUtf8(TopBar->KeyLayout->CurrentKeyboardLayout()), "Quilo");
-    EXPECT_EQ(ToUtf8(TopBar->GetMyCurrentLayout()), "Quilo");
-    EXPECT_EQ(ToUtf8(TopBar->LayoutListIco.Caption), "Quilo");
+    EXPECT_EQ(ToUtf8(RunningBar()->KeyLayout->CurrentKeyboardLayout()), "Quilo");
+    EXPECT_EQ(ToUtf8(RunningBar()->GetMyCurrentLayout()), "Quilo");
+    EXPECT_EQ(ToUtf8(RunningBar()->LayoutListIco.Caption), "Quilo");
     EXPECT_TRUE(run.desktop.HookInstalled());
     run.Exit();
     EXPECT_EQ(ToUtf8(*run.desktop.RegString(SettingsKey, u"keyboardlayout")), "Quilo") << "the bar records the layout";
@@ -62,20 +62,20 @@ TEST_F(Dispatcher, LeavingBanglaModeHidesAVisibleCandidateWindow) {
   EXPECT_EQ(layout.KeyboardMode(), enumMode::ASCII);
 
   layout.ToggleMode();
-  AutoCompEx->DataUpdate(u"ami");
-  ASSERT_TRUE(AutoCompEx->PreviewWVisible);
+  RunningCandidateWindow()->DataUpdate(u"ami");
+  ASSERT_TRUE(RunningCandidateWindow()->PreviewWVisible());
   layout.ToggleMode();
-  EXPECT_FALSE(AutoCompEx->PreviewWVisible);
-  EXPECT_EQ(AutoCompEx->AlphaBlendValue(), 0);
-  EXPECT_TRUE(AutoCompEx->DataInput.Text().empty());
+  EXPECT_FALSE(RunningCandidateWindow()->PreviewWVisible());
+  EXPECT_EQ(RunningCandidateWindow()->AlphaBlendValue(), 0);
+  EXPECT_TRUE(RunningCandidateWindow()->DataInput.Text().empty());
 }
 
 TEST_F(Dispatcher, AutoCorrectFollowsThePostCorrectionSetting) {
   for (std::u16string_view value : {u"true", u"false"}) {
-    sim::SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
+    harness::SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
     run.desktop.SetRegString(SettingsKey, u"postcorrection", value);
     ASSERT_EQ(run.Start(), StartResult::Running);
-    EXPECT_EQ(TopBar->KeyLayout->AutoCorrectEnabled(), value == u"true");
+    EXPECT_EQ(RunningBar()->KeyLayout->AutoCorrectEnabled(), value == u"true");
     run.Exit();
   }
 }

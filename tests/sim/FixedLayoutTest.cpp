@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "layouts/KBLayParser.h"
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
+#include "shell/Quilo.h"
 #include "shell/GUIBar.h"
 #include "storage/ContainerKinds.h"
 #include "storage/Encp.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 #include "suggest/WordDatabase.h"
@@ -22,7 +23,7 @@ namespace quilo {
 namespace {
 
 namespace fs = std::filesystem;
-using sim::SimSession;
+using harness::SimSession;
 
 struct Document {
   Document(std::string keys, std::string combinations = "", std::string language = "Bangla (Bangladesh)",
@@ -127,7 +128,7 @@ TEST(FixedLayoutFiles, ThatDoNotLoadFallBackToQuiloWithAMessage) {
     Start(session, name);
     session.Type("kb");
     EXPECT_EQ(ToUtf8(session.Text()), "কম");
-    EXPECT_EQ(TopBar->GetMyCurrentLayout(), u"Quilo");
+    EXPECT_EQ(RunningBar()->GetMyCurrentLayout(), u"Quilo");
     ASSERT_EQ(session.desktop.MessageBoxes().size(), 1u);
     const auto& box = session.desktop.MessageBoxes()[0];
     EXPECT_EQ(box.text, u"Could not load " + name + u"\n\nLayout switched back to Quilo.");
@@ -180,7 +181,7 @@ TEST(LayoutShortcuts, WithoutLayoutFilesCtrlAltBSelectsNothing) {
     SimSession session(folder);
     Start(session, u"Quilo Phonetic");
     session.Type("{Ctrl+Alt+B}");
-    EXPECT_EQ(TopBar->GetMyCurrentLayout(), withFile ? u"Quilo" : u"Quilo Phonetic") << withFile;
+    EXPECT_EQ(RunningBar()->GetMyCurrentLayout(), withFile ? u"Quilo" : u"Quilo Phonetic") << withFile;
     session.Exit();
   }
 }
@@ -245,9 +246,9 @@ TEST(FixedLayoutCompletion, ArrowsMoveThroughTheDictionaryWordsForTheTypedText) 
   LoadWordDatabase(FromUtf8(QUILO_DATA_DIR "/"), [](const std::u16string&) { FAIL(); });
   Start(session, u"Quilo");
   session.Type("kVb");  // কলম
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কলম");
-  EXPECT_TRUE(AutoCompEx->PreviewWVisible);
-  const std::vector<std::u16string> items = AutoCompEx->DataOut.Items;
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কলম");
+  EXPECT_TRUE(RunningCandidateWindow()->PreviewWVisible());
+  const std::vector<std::u16string> items = RunningCandidateWindow()->DataOut.Items;
   ASSERT_GE(items.size(), 2u);
 
   session.Type("{DOWN}");
@@ -274,22 +275,22 @@ TEST(FixedLayoutCompletion, CandidateTextFollowsPendingSignsAndReph) {
   SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
   Start(session, u"Quilo");
   session.Type("c");
-  EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");
+  EXPECT_EQ(RunningCandidateWindow()->DataInput.Text(), u"");
   session.Type("k");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কে");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কে");
   session.Type("a");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "ক্রে");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "ক্রে");
   session.Type("{SPACE}kjZ");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্ত");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কর্ত");
   session.Type("{BS}");
-  EXPECT_EQ(ToUtf8(AutoCompEx->DataInput.Text()), "কর্");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->DataInput.Text()), "কর্");
 
   // Esc hides a visible window and empties its text, unseen by the application; then it passes.
-  ASSERT_TRUE(AutoCompEx->PreviewWVisible);
+  ASSERT_TRUE(RunningCandidateWindow()->PreviewWVisible());
   session.desktop.ClearLogs();
   session.Type("{ESC}{ESC}");
-  EXPECT_EQ(AutoCompEx->DataInput.Text(), u"");
-  EXPECT_FALSE(AutoCompEx->PreviewWVisible);
+  EXPECT_EQ(RunningCandidateWindow()->DataInput.Text(), u"");
+  EXPECT_FALSE(RunningCandidateWindow()->PreviewWVisible());
   std::vector<bool> escPresses;
   for (const auto& call : session.desktop.HookCalls())
     if (!call.injected && call.vk == VK_ESCAPE && call.message == WM_KEYDOWN) escPresses.push_back(call.swallowed);

@@ -5,6 +5,7 @@
 #include "input/Keyboard.h"
 #include "input/LowLevelKeyboardHook.h"
 #include "input/VKeys.h"
+#include "layouts/kbdllex.h"
 #include "ProgramTest.h"
 #include "suggest/ACompletion.h"
 
@@ -74,15 +75,15 @@ TEST_F(Hook, OnlyTheConfiguredSwitchingKeyToggles) {
 TEST_F(Hook, AnyTwoModifiersWithPSelectThePhoneticLayout) {
   for (const char* keys : {"{Ctrl+Shift+P}", "{Ctrl+Alt+P}", "{Alt+Shift+P}"}) {
     SCOPED_TRACE(keys);
-    sim::SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
+    harness::SimSession run(QUILO_DATA_DIR, testing::FreshFolder());
     ASSERT_EQ(run.Start(), StartResult::Running);
-    AutoCompEx->DataInput.SetText(u"pending");
+    RunningCandidateWindow()->DataInput.SetText(u"pending");
     run.desktop.ClearLogs();
     run.Type(keys);
-    EXPECT_EQ(ToUtf8(TopBar->KeyLayout->CurrentKeyboardLayout()), "Quilo Phonetic");
+    EXPECT_EQ(ToUtf8(RunningBar()->KeyLayout->CurrentKeyboardLayout()), "Quilo Phonetic");
     EXPECT_EQ(ToUtf8(Settings().keyboardlayout), "Quilo Phonetic");
-    EXPECT_EQ(ToUtf8(TopBar->LayoutListIco.Caption), "Quilo Phonetic");
-    EXPECT_TRUE(AutoCompEx->DataInput.Text().empty());
+    EXPECT_EQ(ToUtf8(RunningBar()->LayoutListIco.Caption), "Quilo Phonetic");
+    EXPECT_TRUE(RunningCandidateWindow()->DataInput.Text().empty());
     for (const auto& line : HookLog(run.desktop)) {
       if (line.starts_with("50")) {
         EXPECT_TRUE(line.ends_with("swallowed")) << line;
@@ -115,7 +116,7 @@ TEST_F(Hook, ARegisteredLetterSelectsItsLayoutAndOthersPass) {
   // Every layout change removes and installs the hook again.
   EXPECT_GT(desktop.HookInstallations(), installs);
   EXPECT_TRUE(desktop.HookInstalled());
-  EXPECT_TRUE(NewWordPending);
+  EXPECT_TRUE(Bar().KeyLayout->NativeTyping().NewWordPending);
 }
 
 TEST_F(Hook, RightAltIsHiddenFromApplicationsWhileHeld) {

@@ -2,15 +2,15 @@
 // Backspaces and characters the engine injects, and which keys the hook swallows.
 #include <gtest/gtest.h>
 
-#include "platform/sim/SimSession.h"
-#include "storage/Utf16.h"
+#include "harness/SimSession.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "TempFolder.h"
 
 namespace quilo {
 namespace {
 
-using sim::SimSession;
+using harness::SimSession;
 
 // The injected input as text: "<BS>" for each Backspace press, the characters typed as they are.
 std::u16string Injected(const sim::SimDesktop& desktop) {
@@ -91,7 +91,7 @@ namespace {
 // Types `keys` in a fresh start of the program on `overlay` (what the program writes) and exits.
 std::string TypeInSession(const std::string& overlay, const std::vector<std::pair<std::u16string, std::u16string>>& settings,
                           std::string_view keys) {
-  sim::SimSession session(QUILO_DATA_DIR, overlay);
+  harness::SimSession session(QUILO_DATA_DIR, overlay);
   session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
   for (const auto& [name, value] : settings) session.desktop.SetRegString(SettingsKey, name, value);
   EXPECT_EQ(session.Start(), StartResult::Running);

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
 #include "shell/GUIBar.h"
-#include "storage/Utf16.h"
+#include "shell/Quilo.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "TempFolder.h"
 
@@ -32,10 +33,10 @@ class ProgramTest : public ::testing::Test {
     desktop.ClearLogs();
   }
   std::string Text() { return ToUtf8(session.Text()); }
-  TTopBar& Bar() { return *TopBar; }
+  TTopBar& Bar() { return *RunningBar(); }
 
   std::string dataFolder;  // what the program writes to its data folder lands here
-  sim::SimSession session;
+  harness::SimSession session;
   sim::SimDesktop& desktop = session.desktop;
 };
 

@@ -7,13 +7,13 @@
 #include "input/VKeys.h"
 #include "ProgramTest.h"
 #include "shell/Startupgui.h"
-#include "storage/HWND_Params.h"
+#include "ui/HWND_Params.h"
 #include "suggest/ACompletion.h"
 
 namespace quilo {
 namespace {
 
-using sim::SimSession;
+using harness::SimSession;
 
 class Startup : public testing::ProgramTest {};
 
@@ -21,8 +21,8 @@ TEST_F(Startup, TheSplashEndsStartUpWithTheBarAndTheWindowWatch) {
   ASSERT_EQ(StartProgram(), StartResult::Running);
   // Loading is over: the hook is in, the bar waits behind the splash.
   EXPECT_TRUE(desktop.HookInstalled());
-  ASSERT_NE(TopBar, nullptr);
-  ASSERT_NE(AutoCompEx, nullptr);
+  ASSERT_NE(RunningBar(), nullptr);
+  ASSERT_NE(RunningCandidateWindow(), nullptr);
   EXPECT_TRUE(FormShowing(u"Splash"));
   EXPECT_FALSE(Bar().Visible());
   EXPECT_FALSE(Bar().WindowCheck.Enabled());
@@ -55,10 +55,10 @@ TEST_F(Startup, ShowAsDecidesBetweenBarAndTrayIcon) {
     run.desktop.SetRegString(SettingsKey, u"showas", c.showas);
     run.desktop.SetRegString(SettingsKey, u"laststate", c.laststate);
     ASSERT_EQ(run.Start(), StartResult::Running);
-    EXPECT_EQ(TopBar->Visible(), c.bar) << ToUtf8(c.showas) << "/" << ToUtf8(c.laststate);
-    EXPECT_EQ(TopBar->Tray.Visible(), !c.bar);
+    EXPECT_EQ(RunningBar()->Visible(), c.bar) << ToUtf8(c.showas) << "/" << ToUtf8(c.laststate);
+    EXPECT_EQ(RunningBar()->Tray.Visible(), !c.bar);
     if (!c.bar) {
-      EXPECT_EQ(TopBar->Tray.IconIndex(), 1);  // English
+      EXPECT_EQ(RunningBar()->Tray.IconIndex(), 1);  // English
     }
     run.Exit();
   }
@@ -79,7 +79,7 @@ TEST_F(Startup, ExitSavesSettingsAndRecordsTheBarAndTheLayout) {
   EXPECT_EQ(Stored(u"keyboardlayout"), "Quilo Phonetic");
   EXPECT_EQ(Stored(u"switchingkey"), "F10");
   EXPECT_EQ(ToUtf8(desktop.RegString(RunKey, u"Quilo").value_or(u"")), "\"C:\\Program Files\\Quilo\\Quilo.exe\"");
-  EXPECT_EQ(TopBar, nullptr);
+  EXPECT_EQ(RunningBar(), nullptr);
   EXPECT_TRUE(ui::ScreenForms().empty());
 }
 
@@ -126,7 +126,7 @@ TEST_F(Startup, TheSwitchHintShowsOnceAndIsRemembered) {
   again.desktop.SetRegString(SettingsKey, u"hints", u"false");
   ASSERT_EQ(again.Start(), StartResult::Running);
   again.desktop.Advance(ShowHintsInterval);
-  EXPECT_TRUE(TopBar->StartupHintShown.empty());
+  EXPECT_TRUE(RunningBar()->StartupHintShown.empty());
   again.Exit();
 }
 
@@ -150,7 +150,7 @@ TEST_F(Startup, TheProgramStartsAgainFromAFreshStateInOneProcess) {
 
   SimSession again(QUILO_DATA_DIR, dataFolder);
   ASSERT_EQ(again.Start(), StartResult::Running);
-  EXPECT_EQ(TopBar->GetEncoding(), enumMode::ASCII);
+  EXPECT_EQ(RunningBar()->GetEncoding(), enumMode::ASCII);
   EXPECT_FALSE(RightAltHeld);
   EXPECT_FALSE(LayoutShortcuts.contains(Shortcut{true, true, false, 'Z'}));
   again.Type("abc");

@@ -91,11 +91,11 @@ TEST_F(WindowModes, TabModeHidesTheCandidateWindowWhenItLeavesBangla) {
   Set(u"inputmode", u"tab");
   Start();
   session.Type("{F10}");
-  AutoCompEx->DataUpdate(u"ami");
+  RunningCandidateWindow()->DataUpdate(u"ami");
   desktop.SetTitle(session.notepad, u"Other");
   desktop.Advance(WindowCheckInterval);
-  EXPECT_EQ(AutoCompEx->AlphaBlendValue(), 0);
-  EXPECT_TRUE(AutoCompEx->DataInput.Text().empty());
+  EXPECT_EQ(RunningCandidateWindow()->AlphaBlendValue(), 0);
+  EXPECT_TRUE(RunningCandidateWindow()->DataInput.Text().empty());
 }
 
 TEST_F(WindowModes, DefaultModeKeepsOneModeEverywhere) {
@@ -103,11 +103,11 @@ TEST_F(WindowModes, DefaultModeKeepsOneModeEverywhere) {
   Start();
   const Hwnd b = desktop.CreateAppWindow(u"Mail", u"MailClass");
   session.Type("{F10}");
-  AutoCompEx->DataUpdate(u"ami");
+  RunningCandidateWindow()->DataUpdate(u"ami");
   Focus(b);
   EXPECT_EQ(Mode(), enumMode::UNICODE);
-  EXPECT_EQ(AutoCompEx->AlphaBlendValue(), 0) << "the candidate window is hidden";
-  EXPECT_TRUE(AutoCompEx->DataInput.Text().empty());
+  EXPECT_EQ(RunningCandidateWindow()->AlphaBlendValue(), 0) << "the candidate window is hidden";
+  EXPECT_TRUE(RunningCandidateWindow()->DataInput.Text().empty());
   EXPECT_TRUE(Bar().WindowDictN->empty());
   EXPECT_TRUE(Bar().WindowDict->empty());
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "platform/sim/SimDesktop.h"
-#include "storage/TextCase.h"
-#include "storage/Utf16.h"
+#include "text/TextCase.h"
+#include "text/Utf16.h"
 
 namespace quilo::sim {
 

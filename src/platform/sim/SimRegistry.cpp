@@ -1,6 +1,6 @@
 // The simulated per-user registry: keys and value names ignore case, as Windows does.
 #include "platform/sim/SimDesktop.h"
-#include "storage/TextCase.h"
+#include "text/TextCase.h"
 
 namespace quilo::sim {
 

@@ -135,17 +135,16 @@ TEST_F(KeyStateQueries, CaretKeysGoWithoutTheHeldShiftKeys) {
   EXPECT_EQ(Log(), (Calls{"UA0", "UA1", "D27", "U27", "DA0", "DA1"}));
 }
 
-TEST_F(KeyStateQueries, QueriesStoreWhatTheyReadInKeyState) {
+TEST_F(KeyStateQueries, QueriesReadTheSystemAndRecordNothing) {
   Hold({VK_LSHIFT, VK_RCONTROL});
   EXPECT_TRUE(IsShiftDown());
   EXPECT_TRUE(IsCtrlDown());
   EXPECT_FALSE(IsAltDown());
-  EXPECT_EQ(KeyState, (Shortcut{true, false, true, 0}));
+  EXPECT_EQ(KeyState, Shortcut{});
   desktop.ReleaseKey(VK_LSHIFT);
   desktop.ReleaseKey(VK_RCONTROL);
   EXPECT_FALSE(IsShiftDown());
   EXPECT_FALSE(IsCtrlDown());
-  EXPECT_EQ(KeyState, Shortcut{});
 }
 
 TEST_F(KeyStateQueries, CtrlAndAltCombinationsFollowTheHeldFlags) {

@@ -15,13 +15,10 @@ TEST(EnglishContextTests, LookAtTheFirstCharacterIgnoringCase) {
 }
 
 TEST(CorrectCase, KeepsOnlyTheCasesThatChooseALetter) {
-  Settings().charwithdot = u"false";
-  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"), u"abcDefGhIjklmNOpqRSTUvwxYZ");
-  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"abcdefghijklmnopqrstuvwxyz"), u"abcdefghijklmnopqrstuvwxyz");
-  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"1.$ \u0995\u00C4"), u"1.$ \u0995\u00C4");
-  Settings().charwithdot = u"true";
-  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"JjK"), u"Jjk");
-  Settings().charwithdot = u"false";
+  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false), u"abcDefGhIjklmNOpqRSTUvwxYZ");
+  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"abcdefghijklmnopqrstuvwxyz", false), u"abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"1.$ \u0995\u00C4", false), u"1.$ \u0995\u00C4");
+  EXPECT_EQ(TEnglishToBangla::CorrectCase(u"JjK", true), u"Jjk");
 }
 
 TEST(SplitPunctuation, KeepsTheSignsTheRulesConvertInsideTheWord) {
@@ -98,22 +95,22 @@ TEST_F(TranslitTest, WordStartIsAfterNothingOrAfterANonAlphanumeric) {
 }
 
 TEST_F(TranslitTest, PendingLiteralPeriodStaysAPeriodOnce) {
-  LiteralPeriodPending = true;
+  converter.LiteralPeriodPending = true;
   EXPECT_EQ(HexOf("ki."), Hex(FromUtf8("কি.")));
-  EXPECT_FALSE(LiteralPeriodPending);
+  EXPECT_FALSE(converter.LiteralPeriodPending);
   EXPECT_EQ(HexOf("ki."), Hex(FromUtf8("কি।")));
 
-  LiteralPeriodPending = true;
+  converter.LiteralPeriodPending = true;
   EXPECT_EQ(HexOf("ki.."), Hex(FromUtf8("কি..")));
-  EXPECT_FALSE(LiteralPeriodPending);
+  EXPECT_FALSE(converter.LiteralPeriodPending);
 
   // A decimal point keeps the flag for the period still to come.
-  LiteralPeriodPending = true;
+  converter.LiteralPeriodPending = true;
   EXPECT_EQ(HexOf("1.5."), Hex(FromUtf8("১.৫.")));
-  EXPECT_FALSE(LiteralPeriodPending);
-  LiteralPeriodPending = true;
+  EXPECT_FALSE(converter.LiteralPeriodPending);
+  converter.LiteralPeriodPending = true;
   EXPECT_EQ(HexOf("1.5"), Hex(FromUtf8("১.৫")));
-  EXPECT_TRUE(LiteralPeriodPending);
+  EXPECT_TRUE(converter.LiteralPeriodPending);
 }
 
 TEST_F(TranslitTest, PostCorrectionReplacesTheWordOrItsCore) {
@@ -149,7 +146,7 @@ TEST_F(TranslitTest, EmojiTextMappedToItselfPassesThrough) {
       {":D", "ঃড"},
       {"a.b", "a|b"},  // with the dot setting a period is looked up as a bar
   });
-  Settings().dot = u"false";
+  converter.Options.Dot = false;
   EXPECT_EQ(HexOf("a.b"), Hex(FromUtf8("আ।ব")));
   converter.SetAutoCorrectEnabled(false);
   EXPECT_EQ(HexOf(":)"), Hex(FromUtf8("ঃ)")));

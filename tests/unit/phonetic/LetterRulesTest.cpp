@@ -86,7 +86,7 @@ TEST_F(TranslitTest, ConsonantsBToM) {
       {"bangla", "বাংলা"},
       {"kolkata", "কল্কাতা"},
   });
-  Settings().charwithdot = u"true";
+  converter.Options.CharWithDot = true;
   ExpectConversions({{"J", "জ\u09BC"}, {"Ja", "জ\u09BCা"}});
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "phonetic/Phonetic_RegExp_Constants.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "suggest/RegexMatcher.h"
 
 namespace quilo {

@@ -6,7 +6,7 @@
 
 #include "phonetic/clsEnglishToBangla.h"
 #include "phonetic/clsPhoneticRegExBuilder.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "suggest/RegexMatcher.h"
 
 namespace quilo {

@@ -293,13 +293,13 @@ TEST_F(TranslitTest, ContextRulesGiveTheirOutputInContext) {
 }
 
 TEST_F(TranslitTest, UpperCaseJIsDottedOnlyWithTheSetting) {
-  Settings().charwithdot = u"true";
+  converter.Options.CharWithDot = true;
   EXPECT_EQ(HexOf("J"), "099C 09BC");
   EXPECT_EQ(HexOf("jJ"), "099C 099C 09BC");
-  Settings().charwithdot = u"false";
+  converter.Options.CharWithDot = false;
   EXPECT_EQ(HexOf("J"), "099C");
   // Unfolded upper-case J reaches the rule through a post-correction value.
-  PostCorrectionList()[u"jay"] = u"J";
+  PostCorrectionList().emplace(u"jay", u"J");
   converter.SetAutoCorrectEnabled(true);
   EXPECT_EQ(HexOf("jay"), "099C");
 }

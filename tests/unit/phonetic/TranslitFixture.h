@@ -9,8 +9,7 @@
 #include <string>
 
 #include "phonetic/clsEnglishToBangla.h"
-#include "storage/Utf16.h"
-#include "storage/reg_rw.h"
+#include "text/Utf16.h"
 #include "suggest/PostcorrectionEx.h"
 
 namespace quilo::testing {
@@ -42,9 +41,8 @@ struct Conversion {
 class TranslitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Settings().dot = u"true";
-    Settings().charwithdot = u"false";
-    LiteralPeriodPending = false;
+    converter.Options.Dot = true;
+    converter.Options.CharWithDot = false;
     PostCorrectionList().clear();
     EmojiList().clear();
     converter.SetAutoCorrectEnabled(false);
@@ -52,7 +50,6 @@ class TranslitTest : public ::testing::Test {
   void TearDown() override {
     PostCorrectionList().clear();
     EmojiList().clear();
-    LiteralPeriodPending = false;
   }
 
   // The conversion as hex, so a failure shows exactly which code point differs.
@@ -62,7 +59,8 @@ class TranslitTest : public ::testing::Test {
     for (const Conversion& c : cases) EXPECT_EQ(HexOf(c.english), Hex(FromUtf8(c.bangla))) << c.english;
   }
 
-  TEnglishToBangla converter;
+  // Looks words up in the lists the tests fill.
+  TEnglishToBangla converter{TransliterationOptions()};
 };
 
 }  // namespace quilo::testing

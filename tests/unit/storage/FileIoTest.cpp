@@ -6,8 +6,8 @@
 
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
-#include "storage/HWND_Params.h"
-#include "storage/Utf16.h"
+#include "ui/HWND_Params.h"
+#include "text/Utf16.h"
 #include "ui/headless/HeadlessWidgets.h"
 
 namespace quilo {

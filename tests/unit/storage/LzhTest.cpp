@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "storage/reg_rw.h"
 
 namespace quilo {

@@ -7,7 +7,7 @@
 
 #include "platform/sim/SimDesktop.h"
 #include "storage/FILE_IO.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "suggest/WordDatabase.h"
 
 namespace quilo::testing {

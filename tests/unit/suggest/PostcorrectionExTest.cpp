@@ -13,7 +13,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "storage/Encp.h"
 #include "storage/FILE_IO.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(ShippedCorrectionDictionaries, PostCorrectionsAreEnglishSpellings) {
 // A correction is typed as stored, without case folding: a capital the rules do not know would
 // be copied into the Bangla text.
 TEST_F(ShippedCorrectionDictionaries, EveryCorrectionTypesBanglaOnly) {
-  TEnglishToBangla transliterator;
+  TEnglishToBangla transliterator(TransliterationOptions());
   transliterator.SetAutoCorrectEnabled(true);
   for (const auto& [key, value] : PostCorrectionList())
     EXPECT_TRUE(IsBangla(transliterator.Convert(key))) << ToUtf8(key) << " " << ToUtf8(value) << " gives "

@@ -10,7 +10,7 @@
 
 #include "phonetic/clsPhoneticRegExBuilder.h"
 #include "storage/FILE_IO.h"
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 #include "GeneratedDictionary.h"
 #include "suggest/WordDatabase.h"
 #include "suggest/WordSearch.h"

@@ -1,16 +1,19 @@
 #pragma once
 // The layout dispatcher: owns both typing engines, knows the current layout and whether
-// Bangla typing is on, routes every key event to the engine of the current layout.
+// Bangla typing is on, routes every key event to the engine of the current layout, and is the
+// engines' typing context.
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "input/Keyboard.h"
+#include "input/TypingContext.h"
 
 namespace quilo {
 
 class KeyBoardLL;
 class TCharacterBased;
-
-enum class enumMode { ASCII, UNICODE };
+class TTopBar;
 
 using TKeyboardModeChanged = std::function<void(enumMode CurrentMode)>;
 using TWordTrackingLost = std::function<void()>;
@@ -18,12 +21,12 @@ using TKeyboardLayoutChanged = std::function<void(const std::u16string& CurrentK
 using THookSet = std::function<void()>;
 using THookSettingFailed = std::function<void()>;
 
-class KBDLayout {
+class KBDLayout : public TTypingContext {
  public:
   // Installs the keyboard hook and creates both engines; starts in ASCII with "Quilo".
-  KBDLayout();
+  explicit KBDLayout(TTopBar& Bar);
   // Removes the hook and frees the engines.
-  ~KBDLayout();
+  ~KBDLayout() override;
   KBDLayout(const KBDLayout&) = delete;
   KBDLayout& operator=(const KBDLayout&) = delete;
 
@@ -43,11 +46,26 @@ class KBDLayout {
   bool AutoCorrectEnabled() const;
   void SetAutoCorrectEnabled(bool enabled);
 
+  // Ends the phonetic word.
   void ResetDeadKey();
-  void SelectCandidate(const std::u16string& Item);
+  // Removes the hook and installs it again; the fixed layouts start a new word.
+  void ReinstallHook();
+  // Empties the candidate window's text, which hides it.
+  void ClearCandidateText();
+  // Hides the candidate window and ends the words typed into the window that had the focus.
+  void HideCandidateWindow();
 
   KeyBoardLL& NativeTyping() { return *NativeTyping_; }
-  TCharacterBased& CharacterBased() { return *CharacterBased_; }
+
+  // The candidate window once it exists; a click on one of its candidates goes to the engine of
+  // the current layout.
+  void SetCandidateView(TCandidateView* View);
+
+  // The typing context of both engines.
+  enumMode GetEncoding() const override;
+  const std::u16string& GetMyCurrentLayout() const override;
+  TInjector& Injector() override { return Injector_; }
+  TCandidateView& Candidates() override;
 
   TKeyboardModeChanged OnKeyboardModeChanged;
   TWordTrackingLost OnWordTrackingLost;
@@ -56,8 +74,13 @@ class KBDLayout {
   THookSettingFailed OnHookSettingFailed;
 
  private:
+  void InstallHook();
   void ReportHook(bool installed);
+  void PickCandidate(int Index);
 
+  TTopBar& Bar;
+  TKeyboardInjector Injector_;
+  TCandidateView* View = nullptr;
   std::unique_ptr<KeyBoardLL> NativeTyping_;
   std::unique_ptr<TCharacterBased> CharacterBased_;
   std::u16string k_Layout;

@@ -1,4 +1,4 @@
-#include "storage/Utf16.h"
+#include "text/Utf16.h"
 
 namespace quilo {
 

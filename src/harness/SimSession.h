@@ -8,7 +8,7 @@
 #include "shell/Quilo.h"
 #include "ui/headless/HeadlessWidgets.h"
 
-namespace quilo::sim {
+namespace quilo::harness {
 
 class SimSession {
  public:
@@ -19,7 +19,7 @@ class SimSession {
   SimSession(const SimSession&) = delete;
   SimSession& operator=(const SimSession&) = delete;
 
-  SimDesktop desktop;
+  sim::SimDesktop desktop;
   ui::HeadlessWidgets widgets{desktop};
   // The edit window that has the focus when the program starts.
   Hwnd notepad = 0;
@@ -40,4 +40,4 @@ class SimSession {
 // Time enough for the splash to close and the window watch to look once.
 inline constexpr DWORD StartUpTime = 3000;
 
-}  // namespace quilo::sim
+}  // namespace quilo::harness

@@ -1,7 +1,8 @@
-#include "storage/HWND_Params.h"
+#include "ui/HWND_Params.h"
 
 #include "platform/Os.h"
-#include "storage/TextCase.h"
+#include "text/TextCase.h"
+#include "text/Trim.h"
 
 namespace quilo {
 
@@ -10,9 +11,7 @@ using platform::Os;
 std::u16string WindowClassOf(Hwnd window) { return Os().GetClassNameW(window); }
 
 std::u16string WindowTextOf(Hwnd window) {
-  std::u16string text = Os().GetWindowTextW(window);
-  while (!text.empty() && text.back() <= u' ') text.pop_back();
-  return text;
+  return std::u16string(TrimRight(Os().GetWindowTextW(window)));
 }
 
 void MakeNoActivate(Hwnd window) { Os().MakeNoActivate(window); }

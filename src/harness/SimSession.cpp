@@ -1,10 +1,11 @@
-#include "platform/sim/SimSession.h"
+#include "harness/SimSession.h"
 
 #include "platform/sim/KeysNotation.h"
 #include "shell/GUIBar.h"
+#include "shell/Quilo.h"
 #include "ui/Widgets.h"
 
-namespace quilo::sim {
+namespace quilo::harness {
 
 SimSession::SimSession(std::string dataFolder, std::string overlay) {
   desktop.SetDataFolder(std::move(dataFolder));
@@ -25,7 +26,7 @@ StartResult SimSession::Start() {
 }
 
 void SimSession::Type(std::string_view keys, DWORD gap) {
-  for (const KeyStroke& stroke : ParseKeys(keys)) {
+  for (const sim::KeyStroke& stroke : sim::ParseKeys(keys)) {
     if (stroke.down)
       desktop.PressKey(stroke.vk);
     else
@@ -36,9 +37,10 @@ void SimSession::Type(std::string_view keys, DWORD gap) {
 
 void SimSession::Exit() {
   if (!running_) return;
-  if (TopBar != nullptr && !TopBar->ApplicationClosing && !ui::Application().Terminated()) TopBar->ExitApp();
+  TTopBar* bar = RunningBar();
+  if (bar != nullptr && !bar->ApplicationClosing && !ui::Application().Terminated()) bar->ExitApp();
   EndProgram();
   running_ = false;
 }
 
-}  // namespace quilo::sim
+}  // namespace quilo::harness
