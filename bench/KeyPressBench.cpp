@@ -32,7 +32,7 @@ double PeakMegabytes() {
   return 0;
 }
 
-// CPU time of this thread: what the key costs, apart from waiting for a shared machine's cores.
+// CPU time of this thread: what the key costs, apart from the time the thread waits for a core.
 double ThreadCpuMicroseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -302,7 +302,7 @@ std::vector<std::pair<Text, Composer::Recipe>> Recipes() {
       {u"xn", [](C& c) { return Grp(c.J({u"x", u"n"})); }},
       {u"zzh", [](C& c) { return Alt({Conjunct(LetterHA, LetterYA), c.J({u"z", u"zh"}), c.J({u"zz", u"h"}),
                                       c.J({u"z", u"z", u"h"})}); }},
-      // As written: zh is built from j, not from z.
+      // zh stands for the sounds of jh: it is built from j, not from z.
       {u"zh", [](C& c) { return Alt({Text{LetterJHA}, c.J({u"j", u"h"})}); }},
       {u"zz", [](C& c) { return Alt({Conjunct(LetterHA, LetterYA), c.Twice(u"z")}); }},
   };

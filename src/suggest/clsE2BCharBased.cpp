@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/VKeys.h"
+#include "platform/UsKeys.h"
 #include "platform/Win32Types.h"
 #include "storage/FILE_IO.h"
 #include "storage/reg_rw.h"
@@ -25,19 +26,6 @@ bool IsAffixCharacter(char16_t c) {
 bool IsTrue(const std::u16string& setting) { return setting == u"true"; }
 
 bool KeyValueDialogVisible() { return FormShowing(u"EVal"); }
-
-struct TOemKey {
-  int KeyCode;
-  char16_t Plain;
-  char16_t Shifted;
-};
-constexpr TOemKey OemKeys[] = {
-    {VK_OEM_1, u';', u':'},      {VK_OEM_PLUS, u'=', u'+'}, {VK_OEM_COMMA, u',', u'<'},
-    {VK_OEM_MINUS, u'-', u'_'},  {VK_OEM_PERIOD, u'.', u'>'}, {VK_OEM_2, u'/', u'?'},
-    {VK_OEM_3, u'`', u'~'},      {VK_OEM_4, u'[', u'{'},    {VK_OEM_6, u']', u'}'},
-    {VK_OEM_7, u'\'', u'"'},
-};
-constexpr char16_t ShiftedDigits[] = u")!@#$%^&*(";
 
 const std::u16string* SuffixTableLookup(const std::u16string& English) {
   const auto it = SuffixTable.find(English);
@@ -133,8 +121,6 @@ bool TE2BCharBased::TranslateKey(int KeyCode) {
     const char16_t upper = static_cast<char16_t>(KeyCode);
     return AddCharacter(IsShiftedCase() ? upper : static_cast<char16_t>(upper + 32));
   }
-  if (KeyCode >= '0' && KeyCode <= '9')
-    return AddCharacter(shift ? ShiftedDigits[KeyCode - '0'] : static_cast<char16_t>(KeyCode));
   if (KeyCode >= VK_NUMPAD0 && KeyCode <= VK_NUMPAD9)
     return AddCharacter(static_cast<char16_t>(u'0' + KeyCode - VK_NUMPAD0));
   switch (KeyCode) {
@@ -167,8 +153,8 @@ bool TE2BCharBased::TranslateKey(int KeyCode) {
     case VK_INSERT: return true;
     default: break;
   }
-  for (const auto& key : OemKeys)
-    if (key.KeyCode == KeyCode) return AddCharacter(shift ? key.Shifted : key.Plain);
+  // Digits and punctuation; Space never arrives here, it ends the word.
+  if (const auto character = platform::UsKeyCharacter(KeyCode, shift)) return AddCharacter(*character);
   return false;
 }
 

@@ -17,6 +17,7 @@
 #include "storage/reg_rw.h"
 #include "suggest/ACompletion.h"
 #include "suggest/WordDatabase.h"
+#include "InjectedInput.h"
 #include "TempFolder.h"
 
 namespace quilo {
@@ -204,20 +205,6 @@ TEST(FixedLayoutHook, ReleasesAreNeverSwallowedAndCtrlShortcutsPass) {
   session.Exit();
 }
 
-// The input the processor injected: text as typed, "<BS>", "<LEFT>", "<RIGHT>" for those key presses.
-std::u16string Injected(const sim::SimDesktop& desktop) {
-  std::u16string out;
-  for (const auto& call : desktop.SendInputCalls())
-    for (const INPUT& input : call) {
-      if (input.ki.dwFlags & KEYEVENTF_KEYUP) continue;
-      if (input.ki.dwFlags & KEYEVENTF_UNICODE) out += static_cast<char16_t>(input.ki.wScan);
-      if (input.ki.wVk == VK_BACK) out += u"<BS>";
-      if (input.ki.wVk == VK_LEFT) out += u"<LEFT>";
-      if (input.ki.wVk == VK_RIGHT) out += u"<RIGHT>";
-    }
-  return out;
-}
-
 TEST(FixedLayoutHook, InjectedSequences) {
   struct Case {
     const char* before;
@@ -236,7 +223,7 @@ TEST(FixedLayoutHook, InjectedSequences) {
     session.Type(c.before);
     session.desktop.ClearLogs();
     session.Type(c.keys);
-    EXPECT_EQ(ToUtf8(Injected(session.desktop)), ToUtf8(c.injected)) << c.before << " then " << c.keys;
+    EXPECT_EQ(ToUtf8(testing::InjectedText(session.desktop)), ToUtf8(c.injected)) << c.before << " then " << c.keys;
     session.Exit();
   }
 }

@@ -5,26 +5,13 @@
 #include "harness/SimSession.h"
 #include "text/Utf16.h"
 #include "storage/reg_rw.h"
+#include "InjectedInput.h"
 #include "TempFolder.h"
 
 namespace quilo {
 namespace {
 
 using harness::SimSession;
-
-// The injected input as text: "<BS>" for each Backspace press, the characters typed as they are.
-std::u16string Injected(const sim::SimDesktop& desktop) {
-  std::u16string out;
-  for (const auto& call : desktop.SendInputCalls())
-    for (const INPUT& input : call) {
-      if (input.ki.dwFlags & KEYEVENTF_KEYUP) continue;
-      if (input.ki.dwFlags & KEYEVENTF_UNICODE)
-        out += static_cast<char16_t>(input.ki.wScan);
-      else if (input.ki.wVk == VK_BACK)
-        out += u"<BS>";
-    }
-  return out;
-}
 
 class PhoneticTyping : public ::testing::Test {
  protected:
@@ -42,7 +29,7 @@ class PhoneticTyping : public ::testing::Test {
     session.Type(keys);
     const auto& calls = session.desktop.HookCalls();
     const auto firstPhysical = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return !c.injected; });
-    return {Injected(session.desktop), firstPhysical != calls.end() && firstPhysical->swallowed};
+    return {testing::InjectedText(session.desktop), firstPhysical != calls.end() && firstPhysical->swallowed};
   }
 
   SimSession session{QUILO_DATA_DIR, testing::FreshFolder()};

@@ -11,6 +11,7 @@
 #include "shell/Quilo.h"
 #include "text/Utf16.h"
 #include "storage/reg_rw.h"
+#include "InjectedInput.h"
 #include "TempFolder.h"
 
 namespace quilo::testing {
@@ -50,26 +51,6 @@ inline std::vector<std::string> HookLog(const sim::SimDesktop& desktop) {
     std::snprintf(text, sizeof text, "%02X %s%s%s %s", static_cast<unsigned>(call.vk), sys ? "sys" : "",
                   up ? "up" : "down", call.injected ? " injected" : "", call.swallowed ? "swallowed" : "passed");
     lines.emplace_back(text);
-  }
-  return lines;
-}
-
-// Each SendInput call as its events: "down 08", "up A5", "unicode 0995", "unicode-up 0995".
-inline std::vector<std::string> InjectedLog(const sim::SimDesktop& desktop) {
-  std::vector<std::string> lines;
-  for (const auto& call : desktop.SendInputCalls()) {
-    std::string line;
-    for (const INPUT& input : call) {
-      char text[48];
-      const bool up = (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0;
-      if ((input.ki.dwFlags & KEYEVENTF_UNICODE) != 0)
-        std::snprintf(text, sizeof text, "%s %04X", up ? "unicode-up" : "unicode", input.ki.wScan);
-      else
-        std::snprintf(text, sizeof text, "%s %02X", up ? "up" : "down", input.ki.wVk);
-      if (!line.empty()) line += ", ";
-      line += text;
-    }
-    lines.push_back(line);
   }
   return lines;
 }

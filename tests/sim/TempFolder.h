@@ -13,7 +13,7 @@ inline std::string FreshFolder() {
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   for (auto& c : name)
     if (c == '/') c = '_';
-  // One folder per process: test runs of other checkouts on the machine use the same names.
+  // One folder per process: another test run at the same time uses the same test names.
   static const std::string run = "quilo-" + std::to_string(std::random_device{}());
   const auto path = std::filesystem::path(::testing::TempDir()) / run / name;
   std::filesystem::remove_all(path);

@@ -27,8 +27,8 @@ wine_display_start() {
     export DISPLAY=$USE_DISPLAY
     return
   fi
-  # Xvfb picks the free display itself and writes its number to fd 3. No key auto-repeat: on a
-  # busy machine a key typed by xdotool may stay down long enough to repeat.
+  # Xvfb picks the free display itself and writes its number to fd 3. No key auto-repeat: under
+  # load a key typed by xdotool may stay down long enough to repeat.
   Xvfb -displayfd 3 -r -screen 0 1280x800x24 -nolisten tcp 3>"$QUILO_WORK/display" >"$QUILO_WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_for "$WINE_TIMEOUT" test -s "$QUILO_WORK/display" || { echo "Xvfb did not start" >&2; return 1; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/UsKeys.h"
 #include "platform/Win32Types.h"
 
 namespace quilo::sim {
@@ -35,29 +36,12 @@ constexpr Named Modifiers[] = {
     {"SHIFT", VK_LSHIFT},  {"RSHIFT", VK_RSHIFT},  {"WIN", VK_LWIN},
 };
 
-constexpr std::string_view ShiftedDigits = ")!@#$%^&*(";
-
-struct Punctuation {
-  char normal;
-  char shifted;
-  int vk;
-};
-
-constexpr Punctuation PunctuationKeys[] = {
-    {';', ':', VK_OEM_1}, {'=', '+', VK_OEM_PLUS}, {',', '<', VK_OEM_COMMA}, {'-', '_', VK_OEM_MINUS},
-    {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2}, {'`', '~', VK_OEM_3}, {'[', '{', VK_OEM_4},
-    {'\\', '|', VK_OEM_5}, {']', '}', VK_OEM_6}, {'\'', '"', VK_OEM_7},
-};
-
 std::optional<Key> CharacterKey(char c) {
   if (c >= 'a' && c <= 'z') return Key{c - 'a' + 'A', false};
   if (c >= 'A' && c <= 'Z') return Key{c, true};
-  if (c >= '0' && c <= '9') return Key{c, false};
-  if (c == ' ') return Key{VK_SPACE, false};
-  if (auto at = ShiftedDigits.find(c); at != std::string_view::npos) return Key{static_cast<int>('0' + at), true};
-  for (const auto& p : PunctuationKeys) {
-    if (p.normal == c) return Key{p.vk, false};
-    if (p.shifted == c) return Key{p.vk, true};
+  for (const auto& key : platform::UsKeys) {
+    if (key.normal == c) return Key{key.vk, false};
+    if (key.shifted == c) return Key{key.vk, true};
   }
   return std::nullopt;
 }

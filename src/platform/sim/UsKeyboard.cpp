@@ -1,32 +1,13 @@
 #include "platform/sim/UsKeyboard.h"
 
+#include "platform/UsKeys.h"
 #include "platform/Win32Types.h"
 
 namespace quilo::sim {
 
-namespace {
-
-struct OemKey {
-  int vk;
-  char16_t normal;
-  char16_t shifted;
-};
-
-constexpr OemKey OemKeys[] = {
-    {VK_OEM_1, u';', u':'},      {VK_OEM_PLUS, u'=', u'+'},  {VK_OEM_COMMA, u',', u'<'}, {VK_OEM_MINUS, u'-', u'_'},
-    {VK_OEM_PERIOD, u'.', u'>'}, {VK_OEM_2, u'/', u'?'},     {VK_OEM_3, u'`', u'~'},     {VK_OEM_4, u'[', u'{'},
-    {VK_OEM_5, u'\\', u'|'},     {VK_OEM_6, u']', u'}'},     {VK_OEM_7, u'\'', u'"'},    {VK_SPACE, u' ', u' '},
-};
-
-constexpr char16_t ShiftedDigits[] = u")!@#$%^&*(";
-
-}  // namespace
-
 std::optional<char16_t> UsCharacter(int vk, bool shift, bool capsLock, bool numLock) {
   if (vk >= 'A' && vk <= 'Z') return static_cast<char16_t>(shift != capsLock ? vk : vk - 'A' + 'a');
-  if (vk >= '0' && vk <= '9') return shift ? ShiftedDigits[vk - '0'] : static_cast<char16_t>(vk);
-  for (const auto& key : OemKeys)
-    if (key.vk == vk) return shift ? key.shifted : key.normal;
+  if (const auto character = platform::UsKeyCharacter(vk, shift)) return character;
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) {
     if (!numLock) return std::nullopt;
     return static_cast<char16_t>(u'0' + (vk - VK_NUMPAD0));

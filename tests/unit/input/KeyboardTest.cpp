@@ -7,6 +7,7 @@
 #include "input/Keyboard.h"
 #include "input/LowLevelKeyboardHook.h"
 #include "input/VKeys.h"
+#include "InjectedInput.h"
 #include "platform/sim/SimDesktop.h"
 
 namespace quilo {
@@ -19,24 +20,7 @@ class Injection : public ::testing::Test {
   Injection() { ResetKeyboardHookState(); }
   ~Injection() override { ResetKeyboardHookState(); }
 
-  // Each SendInput call as "D08 U08" (virtual keys) or "u0995 U0995" (Unicode units).
-  Calls Log() const {
-    Calls calls;
-    for (const auto& call : desktop.SendInputCalls()) {
-      std::string line;
-      for (const INPUT& input : call) {
-        char text[16];
-        const bool up = (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0;
-        if ((input.ki.dwFlags & KEYEVENTF_UNICODE) != 0)
-          std::snprintf(text, sizeof text, "%s%04X", up ? "U" : "u", input.ki.wScan);
-        else
-          std::snprintf(text, sizeof text, "%s%02X", up ? "U" : "D", input.ki.wVk);
-        line += line.empty() ? text : std::string(" ") + text;
-      }
-      calls.push_back(line);
-    }
-    return calls;
-  }
+  Calls Log() const { return testing::InjectedLog(desktop); }
 
   sim::SimDesktop desktop;
 };
@@ -64,7 +48,8 @@ TEST_F(Injection, EveryRecordIsAPlainKeyboardEvent) {
 
 TEST_F(Injection, UnicodeTextGoesOneUnitPerCall) {
   SendUnicodeText(u"\u0995\u09BE\U0001F600");
-  EXPECT_EQ(Log(), (Calls{"u0995 U0995", "u09BE U09BE", "uD83D UD83D", "uDE00 UDE00"}));
+  EXPECT_EQ(Log(), (Calls{"unicode 0995, unicode-up 0995", "unicode 09BE, unicode-up 09BE",
+                          "unicode D83D, unicode-up D83D", "unicode DE00, unicode-up DE00"}));
   EXPECT_EQ(desktop.FieldText(), u"");  // no window in front: nothing typed anywhere
 
   desktop.ClearLogs();
@@ -81,11 +66,11 @@ TEST_F(Injection, BackspacesReleaseHeldCtrlKeysAroundThem) {
     Calls expected;
   };
   const Case cases[] = {
-      {false, false, 0, {"D08", "U08"}},
-      {false, false, -3, {"D08", "U08"}},
-      {false, false, 2, {"D08", "U08", "D08", "U08"}},
-      {true, false, 2, {"UA3", "D08", "U08", "D08", "U08", "DA3"}},
-      {true, true, 1, {"UA3", "UA2", "D08", "U08", "DA3", "DA2"}},
+      {false, false, 0, {"down 08", "up 08"}},
+      {false, false, -3, {"down 08", "up 08"}},
+      {false, false, 2, {"down 08", "up 08", "down 08", "up 08"}},
+      {true, false, 2, {"up A3", "down 08", "up 08", "down 08", "up 08", "down A3"}},
+      {true, true, 1, {"up A3", "up A2", "down 08", "up 08", "down A3", "down A2"}},
   };
   for (const Case& c : cases) {
     desktop.ClearLogs();
@@ -101,7 +86,7 @@ TEST_F(Injection, HeldAltKeysArePressedAgainRightFirst) {
   EXPECT_TRUE(Log().empty());
   RightAltHeld = LeftAltHeld = true;
   RestoreAltKeys();
-  EXPECT_EQ(Log(), (Calls{"DA5", "DA4"}));
+  EXPECT_EQ(Log(), (Calls{"down A5", "down A4"}));
 }
 
 class KeyStateQueries : public Injection {
@@ -124,15 +109,15 @@ TEST_F(KeyStateQueries, ShiftedCaseIsShiftOrCapsLockButNotBoth) {
 
 TEST_F(KeyStateQueries, CaretKeysGoWithoutTheHeldShiftKeys) {
   TapCaretKey(VK_LEFT);
-  EXPECT_EQ(Log(), (Calls{"D25", "U25"}));
+  EXPECT_EQ(Log(), (Calls{"down 25", "up 25"}));
   desktop.ClearLogs();
   Hold({VK_LSHIFT});
   TapCaretKey(VK_LEFT);
-  EXPECT_EQ(Log(), (Calls{"UA0", "D25", "U25", "DA0"}));
+  EXPECT_EQ(Log(), (Calls{"up A0", "down 25", "up 25", "down A0"}));
   desktop.ClearLogs();
   Hold({VK_RSHIFT});
   TapCaretKey(VK_RIGHT);
-  EXPECT_EQ(Log(), (Calls{"UA0", "UA1", "D27", "U27", "DA0", "DA1"}));
+  EXPECT_EQ(Log(), (Calls{"up A0", "up A1", "down 27", "up 27", "down A0", "down A1"}));
 }
 
 TEST_F(KeyStateQueries, QueriesReadTheSystemAndRecordNothing) {

@@ -65,7 +65,7 @@ class ContainerTest : public ::testing::Test {
   TTerminationHandler previous_;
 };
 
-// Shared test data lives beside the clone (or beside the folder of a git worktree).
+// The sample containers lie in shared/testdata/container beside the source tree, or one folder higher.
 fs::path SamplesFolder() {
   const fs::path source = QUILO_SOURCE_DIR;
   for (const fs::path& base : {source.parent_path(), source.parent_path().parent_path()}) {
@@ -75,7 +75,7 @@ fs::path SamplesFolder() {
   return {};
 }
 
-TEST_F(ContainerTest, SamplesFromAnotherImplementationMatchInBothDirections) {
+TEST_F(ContainerTest, SampleContainersReadAndWriteByteForByte) {
   const fs::path samples = SamplesFolder();
   if (samples.empty()) GTEST_SKIP() << "sample containers not found in shared/testdata/container beside the source tree";
   struct Case {
