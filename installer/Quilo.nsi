@@ -32,6 +32,7 @@ VIAddVersionKey "FileDescription" "Quilo ${VERSION} setup"
 VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_SMALLDESC
 !define MUI_WELCOMEPAGE_TITLE "Quilo ${VERSION}"
 !define MUI_WELCOMEPAGE_TEXT "This installs Quilo ${VERSION}, the Bangla input method, for every user of this computer.$\r$\n$\r$\nIf Quilo is running, it is asked to close first; it saves your settings and learned words, and they are kept.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
