@@ -31,10 +31,10 @@ mkdir -p "$SHOTS"
 echo "No display: Quilo runs on a private Xvfb ($DISPLAY); screenshots go to $SHOTS"
 screenshot "$SHOTS/1-bar.png"
 helper clear
-type_keys "Typed in English: hello world{Return}"
+type_keys "Typed in English: hello world{ENTER}"
 wait_for 10 notepad_text_is 'Typed in English: hello world' || true
 screenshot "$SHOTS/2-english.png"
-type_keys "{ctrl+alt+p}{F10}ami banglay gan gai {F10}"
+type_keys "{Ctrl+Alt+P}{F10}ami banglay gan gai {F10}"
 wait_for 30 notepad_text_is "Typed in English: hello world"$'\n'"আমি বাংলায় গান গাই " || true
 screenshot "$SHOTS/3-bangla.png"
 echo "Notepad holds:"

@@ -32,7 +32,7 @@ int ToInt(const std::u16string& text) {
 
 }  // namespace
 
-TTopBar::TTopBar() : ui::TForm(u"TopBar") {
+TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormKind::FloatingBorderless) {
   TopBar = this;  // the loaders reach the bar while it is being created
   KeyTarget = this;
   SetBounds(0, 0, BarWidth, BarHeight);

@@ -8,7 +8,7 @@ namespace quilo {
 
 TSplash* Splash = nullptr;
 
-TSplash::TSplash() : ui::TForm(u"Splash") {
+TSplash::TSplash() : ui::TForm(u"Splash", ui::TFormKind::Floating) {
   Splash = this;
   SetBounds(0, 0, 400, 250);
   SetCaption(u"Quilo " QUILO_VERSION);

@@ -58,7 +58,7 @@ void Glide(int from, int to, Setter set) {
 
 }  // namespace
 
-TAutoCompEx::TAutoCompEx(const ui::TForm* Bar) : ui::TForm(u"AutoCompEx"), Bar(Bar) {
+TAutoCompEx::TAutoCompEx(const ui::TForm* Bar) : ui::TForm(u"AutoCompEx", ui::TFormKind::Floating), Bar(Bar) {
   AutoCompEx = this;
   SetBounds(Left(), Top(), WindowWidth, WindowHeight);
   // The typed text above the list of candidates.

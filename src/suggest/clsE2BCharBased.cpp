@@ -84,7 +84,7 @@ std::u16string TE2BCharBased::ProcessVKeyDown(int KeyCode, bool& Block) {
     if (IsTrue(Settings().phoneticwindow)) {
       if (Candidates.Items.size() > 1 && !EnglishBuffer.empty()) {
         Block = true;
-        Apply(Candidates.SelectNextItem());
+        Choose(Candidates.SelectNextItem());
         Learn();
       } else {
         ResetDeadKey();
@@ -182,7 +182,7 @@ bool TE2BCharBased::Backspace() {
 
 bool TE2BCharBased::MoveSelection(bool Next) {
   if (IsTrue(Settings().phoneticwindow) && Candidates.Items.size() > 1 && !EnglishBuffer.empty()) {
-    Apply(Next ? Candidates.SelectNextItem() : Candidates.SelectPrevItem());
+    Choose(Next ? Candidates.SelectNextItem() : Candidates.SelectPrevItem());
     Learn();
     return true;
   }
@@ -300,6 +300,10 @@ void TE2BCharBased::SelectFirst() { Apply(Candidates.SelectFirstItem()); }
 
 void TE2BCharBased::Apply(const std::u16string* Item) {
   if (Item != nullptr) SelectCandidate(*Item);
+}
+
+void TE2BCharBased::Choose(const std::u16string* Item) {
+  Apply(Item);
   Window().SetList(Candidates.Items, Candidates.ItemIndex);
 }
 
@@ -313,7 +317,7 @@ void TE2BCharBased::SelectCandidate(const std::u16string& Item) {
 void TE2BCharBased::PickCandidate(int Index) {
   if (Index < 0 || Index >= static_cast<int>(Candidates.Items.size())) return;
   Candidates.ItemIndex = Index;
-  Apply(&Candidates.Items[static_cast<std::size_t>(Index)]);
+  Choose(&Candidates.Items[static_cast<std::size_t>(Index)]);
 }
 
 void TE2BCharBased::ResetDeadKey() {

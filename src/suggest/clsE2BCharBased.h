@@ -61,8 +61,10 @@ class TE2BCharBased {
   void Learn();
   void Select(const std::u16string& Text);
   void SelectFirst();
-  // Puts the selected item on screen (none for an empty list) and shows the list.
+  // Puts the selected item on screen (none for an empty list).
   void Apply(const std::u16string* Item);
+  // The user moved the selection: Apply, and the window shows the new selection.
+  void Choose(const std::u16string* Item);
   TCandidateView& Window() const { return Context.Candidates(); }
 
   TTypingContext& Context;

@@ -63,7 +63,7 @@ void TEdit::SetText(std::u16string text) {
   if (OnChange) OnChange();
 }
 
-TForm::TForm(std::u16string name) : name_(std::move(name)) {
+TForm::TForm(std::u16string name, TFormKind kind) : name_(std::move(name)), kind_(kind) {
   Forms().push_back(this);
   handle_ = Widgets().CreateWindowFor(*this);
 }

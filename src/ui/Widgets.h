@@ -73,14 +73,19 @@ void InstallWidgets(WidgetBackend* backend);
 // Removes `backend` if it is the one installed.
 void UninstallWidgets(WidgetBackend* backend);
 
+// How a form stands on the screen: an ordinary window, or floating over the user's work (on top,
+// never activated, so the window being typed into keeps the focus), framed or not.
+enum class TFormKind { Window, Floating, FloatingBorderless };
+
 class TForm {
  public:
-  explicit TForm(std::u16string name);
+  explicit TForm(std::u16string name, TFormKind kind = TFormKind::Window);
   virtual ~TForm();
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
   const std::u16string& Name() const { return name_; }
+  TFormKind Kind() const { return kind_; }
   Hwnd Handle() const { return handle_; }
 
   bool Visible() const { return visible_; }
@@ -118,6 +123,7 @@ class TForm {
   void Changed();
 
   std::u16string name_;
+  TFormKind kind_;
   Hwnd handle_ = 0;
   bool visible_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -158,6 +158,27 @@ TEST_F(Startup, TheProgramStartsAgainFromAFreshStateInOneProcess) {
   again.Exit();
 }
 
+TEST_F(Startup, AWordLeftOpenAtExitIsNotContinuedByTheNextStart) {
+  // A phonetic word with a pending period, and a fixed-layout word with a pending e-kar.
+  for (const char* layout : {"Quilo Phonetic", "Quilo"}) {
+    SCOPED_TRACE(layout);
+    {
+      SimSession first(QUILO_DATA_DIR, testing::FreshFolder());
+      first.desktop.SetRegString(SettingsKey, u"keyboardlayout", FromUtf8(layout));
+      ASSERT_EQ(first.Start(), StartResult::Running);
+      first.Type("{F10}ki{NUMDOT}c");
+      first.Exit();
+    }
+    SimSession again(QUILO_DATA_DIR, testing::FreshFolder());
+    again.desktop.SetRegString(SettingsKey, u"keyboardlayout", FromUtf8(layout));
+    ASSERT_EQ(again.Start(), StartResult::Running);
+    again.desktop.ClearLogs();
+    again.Type("{F10}k");
+    EXPECT_EQ(testing::InjectedText(again.desktop), u"ক") << "no Backspace, nothing held back";
+    again.Exit();
+  }
+}
+
 TEST_F(Startup, IdleTimeTrimsTheWorkingSet) {
   Start();
   const int before = desktop.WorkingSetTrims();

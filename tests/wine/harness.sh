@@ -73,22 +73,12 @@ notepad_has_text() { [ -n "$(helper text)" ]; }
 dialog_says() { helper dialog "$1" | tr -d '\r' | grep -qxF "$2"; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
-# Types KEYS into the focused window: plain text is typed as it stands, {NAME} presses the
-# xdotool key NAME (F10, ctrl+alt+p, BackSpace, Return).
+# Presses KEYS, in the notation of quilo-cli type, in the focused window: the native quilo-cli
+# translates them into xdotool's key presses and releases.
+QUILO_CLI=${QUILO_CLI:-$QUILO_ROOT/build/linux/bin/quilo-cli}
 type_keys() {
-  local rest=$1
-  while [ -n "$rest" ]; do
-    if [[ $rest =~ ^\{([^}]+)\}(.*)$ ]]; then
-      xdotool key --delay 40 "${BASH_REMATCH[1]}"
-      rest=${BASH_REMATCH[2]}
-    elif [[ $rest =~ ^([^{]+)(.*)$ ]]; then
-      xdotool type --delay 40 "${BASH_REMATCH[1]}"
-      rest=${BASH_REMATCH[2]}
-    else
-      xdotool type --delay 40 "$rest"
-      rest=""
-    fi
-  done
+  local args
+  mapfile -t args < <("$QUILO_CLI" xdotool "$1") && [ ${#args[@]} -gt 0 ] && xdotool "${args[@]}"
 }
 
 screenshot() { import -window root "$1"; }

@@ -20,6 +20,7 @@ source "$QUILO_ROOT/tests/wine/harness.sh"
 passed=0
 failed=0
 pass() { passed=$((passed + 1)); echo "PASS $1"; }
+trim() { local text=${1#"${1%%[![:space:]]*}"}; echo "${text%"${text##*[![:space:]]}"}"; }
 fail() { failed=$((failed + 1)); echo "FAIL $1${2:+: $2}"; }
 # check NAME COMMAND...: passes when the command succeeds.
 check() {
@@ -35,7 +36,9 @@ typing_case() {
   if wait_for 30 notepad_text_is "$expected"; then
     pass "typing: $keys"
   else
-    fail "typing: $keys" "expected [$expected], Notepad has [$(helper text)]"
+    local got
+    got=$(helper text)
+    fail "typing: $keys" "expected [$expected], Notepad has [$got]: $(printf '%s' "$got" | od -An -tx1 | tr -d '\n')"
   fi
 }
 
@@ -43,10 +46,11 @@ run_cases_file() {
   local line keys expected
   while IFS= read -r line || [ -n "$line" ]; do
     [[ -z $line || $line == \#* ]] && continue
-    keys=${line%% => *}
-    expected=${line#* => }
+    keys=${line%% -> *}
+    expected=${line#* -> }
     printf -v expected '%b' "${expected//\\s/ }"
-    typing_case "$keys" "$expected"
+    # Notepad's text comes back with each line break as one "\n".
+    typing_case "$(trim "$keys")" "${expected//$'\r\n'/$'\n'}"
   done <"$CASES"
 }
 
@@ -88,7 +92,7 @@ start_quilo() { # starts the installed program; its Wine process id goes to $qui
 # Without Quilo, F10 opens Notepad's menu and the next letter goes there: the F10 case below
 # then tells whether Quilo kept F10 away from Notepad.
 helper clear
-type_keys "{F10}x{Escape}{Escape}"
+type_keys "{F10}x{ESC}{ESC}"
 if wait_for 3 notepad_text_is "x"; then fail "plain Notepad takes F10 into its menu"; else pass "plain Notepad takes F10 into its menu"; fi
 
 # --- A silent installation into the fresh prefix.
@@ -135,7 +139,7 @@ run_cases_file
 
 # While a phonetic word is typed the candidate window shows beside it, and Notepad keeps the focus.
 helper clear
-type_keys "{ctrl+alt+p}{F10}bangla"
+type_keys "{Ctrl+Alt+P}{F10}bangla"
 if wait_for 30 helper window TAutoCompEx; then pass "candidate window shows"; else fail "candidate window shows"; fi
 screenshot "$ARTIFACTS/candidates.png"
 type_keys " {F10}"

@@ -21,10 +21,6 @@ constexpr UINT_PTR RepaintTimer = 1;
 constexpr UINT RepaintInterval = 100;
 constexpr wchar_t ApplicationClass[] = L"TApplication";
 
-// The forms that float over the user's work: tool windows, always on top, never activated, so
-// that the window being typed into keeps the focus.
-bool Floats(const std::u16string& name) { return name == u"TopBar" || name == u"AutoCompEx" || name == u"Splash"; }
-
 HWND AsHwnd(Hwnd handle) { return reinterpret_cast<HWND>(handle); }
 
 }  // namespace
@@ -69,9 +65,11 @@ std::wstring Win32Widgets::RegisterFormClass(const std::u16string& formName) {
 
 Hwnd Win32Widgets::CreateWindowFor(TForm& form) {
   const std::wstring className = RegisterFormClass(form.Name());
-  const bool floats = Floats(form.Name());
-  // The bar is borderless: its buttons fill it.
-  const DWORD style = !floats ? WS_OVERLAPPEDWINDOW : form.Name() == u"TopBar" ? WS_POPUP : WS_POPUP | WS_BORDER;
+  // Floating forms are tool windows, always on top and never activated.
+  const bool floats = form.Kind() != TFormKind::Window;
+  const DWORD style = !floats                                         ? WS_OVERLAPPEDWINDOW
+                      : form.Kind() == TFormKind::FloatingBorderless ? WS_POPUP
+                                                                      : WS_POPUP | WS_BORDER;
   const DWORD exStyle = floats ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE : 0;
   const HWND window = CreateWindowExW(exStyle, className.c_str(), Wide(form.Caption()).c_str(), style, form.Left(),
                                       form.Top(), form.Width(), form.Height(), application_, nullptr, instance_, nullptr);
@@ -106,7 +104,7 @@ void Win32Widgets::FormChanged(TForm& form) {
   }
   const bool shown = form.Visible() && !(form.AlphaBlend() && form.AlphaBlendValue() == 0);
   if (shown != (IsWindowVisible(window) != FALSE)) ShowWindow(window, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
-  if (shown && Floats(form.Name()))
+  if (shown && form.Kind() != TFormKind::Window)
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   InvalidateRect(window, nullptr, FALSE);
 }
@@ -217,7 +215,7 @@ void Win32Widgets::RepaintChangedForms() {
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEACTIVATE:
-      if (Floats(form.Name())) return MA_NOACTIVATE;
+      if (form.Kind() != TFormKind::Window) return MA_NOACTIVATE;
       break;
     case WM_LBUTTONUP:
       if (TControl* control = ControlAt(form, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))) {
@@ -226,7 +224,7 @@ void Win32Widgets::RepaintChangedForms() {
       }
       return 0;
     case WM_CLOSE:  // Alt+F4 does not close the floating forms
-      if (!Floats(form.Name())) form.Close();
+      if (form.Kind() == TFormKind::Window) form.Close();
       return 0;
     default:
       break;
