@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs into build/windows (binaries in build/windows/bin):
-# quilo.exe, quilo-cli.exe and the test binaries, which CTest runs under Wine.
-# The Windows build uses the data files of the Linux build (build/data), so build that first.
+# quilo.exe, quilo-cli.exe and the test binaries, which CTest runs under Wine; and the installer
+# build/windows/Quilo-<version>-setup.exe (NSIS).
+# The Windows build uses the data files and the user guide of the Linux build (build/data,
+# build/doc), so build that first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config nsis
 scripts/install-deps.sh --with-recommends wine wine64
 prefixes=$(scripts/build-windows-deps.sh | paste -sd ';')
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

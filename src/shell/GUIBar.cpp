@@ -46,6 +46,8 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormKind::FloatingBorderless) {
   PlaceButtons();
   SwitchIco.OnClick = [this] { ToggleMode(); };
   Tray.OnClick = [this] { ToggleMode(); };
+  // A polite close from outside (the installer, the end of the Windows session) saves like Exit.
+  ui::Application().OnEndRequest = [this] { ExitApp(); };
 
   LoadWordDatabaseStep();
   loadsettings();
@@ -62,6 +64,7 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormKind::FloatingBorderless) {
 TTopBar::~TTopBar() {
   if (KeyTarget == this) KeyTarget = nullptr;
   if (TopBar == this) TopBar = nullptr;
+  ui::Application().OnEndRequest = nullptr;
 }
 
 void TTopBar::LoadApp() {

@@ -2,6 +2,7 @@
 
 #include "shell/GUIBar.h"
 #include "ui/HWND_Params.h"
+#include "Version.h"
 
 namespace quilo {
 
@@ -10,7 +11,7 @@ TSplash* Splash = nullptr;
 TSplash::TSplash() : ui::TForm(u"Splash", ui::TFormKind::Floating) {
   Splash = this;
   SetBounds(0, 0, 400, 250);
-  SetCaption(u"Quilo");
+  SetCaption(u"Quilo " QUILO_VERSION);
   MakeTopMost(Handle());
   MakeNoActivate(Handle());
   SplashTimer.SetInterval(SplashInterval);

@@ -52,6 +52,7 @@ void TApplication::Reset() {
   released_.clear();
   while (!forms_.empty()) forms_.pop_back();
   terminated_ = false;
+  OnEndRequest = nullptr;
   Title.clear();
   MainFormOnTaskBar = false;
   ShowMainForm = true;

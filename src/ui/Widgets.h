@@ -184,6 +184,12 @@ class TApplication {
 
   bool Terminated() const { return terminated_; }
   void Terminate() { terminated_ = true; }
+  // Another program or Windows asks the program to end (a close request to the application
+  // window, the end of the session): OnEndRequest ends it in order, once.
+  std::function<void()> OnEndRequest;
+  void RequestEnd() {
+    if (!terminated_ && OnEndRequest) OnEndRequest();
+  }
   void ProcessMessages() { Widgets().ProcessMessages(); }
   Hwnd Handle() { return Widgets().ApplicationWindow(); }
 

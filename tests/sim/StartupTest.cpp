@@ -1,6 +1,8 @@
 // Start-up, the resident states and the exit of the whole program on the simulated desktop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "input/LowLevelKeyboardHook.h"
 #include "input/VKeys.h"
 #include "ProgramTest.h"
@@ -79,6 +81,26 @@ TEST_F(Startup, ExitSavesSettingsAndRecordsTheBarAndTheLayout) {
   EXPECT_EQ(ToUtf8(desktop.RegString(RunKey, u"Quilo").value_or(u"")), "\"C:\\Program Files\\Quilo\\Quilo.exe\"");
   EXPECT_EQ(RunningBar(), nullptr);
   EXPECT_TRUE(ui::ScreenForms().empty());
+}
+
+// The installer and the end of the Windows session ask the program to end: it saves what Exit
+// saves (settings, the layout chosen by shortcut, the learned words) and ends, once.
+TEST_F(Startup, ARequestToEndFromOutsideSavesAsExitDoes) {
+  Start();
+  session.Type("{Ctrl+Alt+P}{F10}ami{DOWN}{SPACE}");
+  ui::Application().RequestEnd();
+
+  EXPECT_TRUE(ui::Application().Terminated());
+  EXPECT_TRUE(Bar().ApplicationClosing);
+  EXPECT_FALSE(desktop.HookInstalled());
+  EXPECT_EQ(Stored(u"keyboardlayout"), "Quilo Phonetic");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataFolder) / "harborLanternGlow.dat"));
+
+  // A second request finds the program ending and saves nothing again.
+  Set(u"keyboardlayout", u"Quilo");
+  ui::Application().RequestEnd();
+  EXPECT_EQ(Stored(u"keyboardlayout"), "Quilo");
+  session.Exit();
 }
 
 TEST_F(Startup, ExitFromTheTrayKeepsThePosition) {

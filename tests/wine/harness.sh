@@ -2,7 +2,8 @@
 # data files, Notepad, and ways to type into it and read it back. Source it, then call
 # wine_desktop_start; wine_desktop_stop runs on exit.
 # Needs: QUILO_ROOT (the source tree), QUILO_BIN (folder of quilo.exe and wine_helper.exe),
-# QUILO_WORK (a scratch folder, emptied here), QUILO_DATA (the generated data files).
+# QUILO_WORK (a scratch folder, emptied here), QUILO_DATA (the generated data files, copied into
+# the prefix's ProgramData\Quilo; empty when an installer puts them there).
 
 WINE_TIMEOUT=${WINE_TIMEOUT:-20}
 
@@ -47,9 +48,10 @@ wine_desktop_start() {
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
   wineserver -w  # the desktop is made when the next program starts
-  local programdata=$WINEPREFIX/drive_c/ProgramData/Quilo
-  mkdir -p "$programdata"
-  cp -r "$QUILO_DATA/." "$programdata/"
+  if [ -n "$QUILO_DATA" ]; then
+    mkdir -p "$WINEPREFIX/drive_c/ProgramData/Quilo"
+    cp -r "$QUILO_DATA/." "$WINEPREFIX/drive_c/ProgramData/Quilo/"
+  fi
   wine notepad >"$QUILO_WORK/notepad.log" 2>&1 &
   wait_for "$WINE_TIMEOUT" helper text || { echo "Notepad did not start" >&2; return 1; }
   # Keys typed with xdotool go to the X window under the pointer: the virtual desktop.
@@ -80,3 +82,12 @@ type_keys() {
 }
 
 screenshot() { import -window root "$1"; }
+
+# A screenshot of the top-level window of class CLASS with MARGIN pixels around it (for the guide).
+screenshot_of() { # CLASS FILE MARGIN
+  local left top width height margin=$3
+  read -r left top width height < <(helper rect "$1") || return 1
+  left=$((left > margin ? left - margin : 0))
+  top=$((top > margin ? top - margin : 0))
+  import -window root -crop "$((width + 2 * margin))x$((height + 2 * margin))+$left+$top" +repage "$2"
+}

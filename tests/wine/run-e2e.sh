@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# End-to-end tests of quilo.exe under Wine: a private X display, a fresh Wine prefix with the data
-# files, Notepad; keys typed with xdotool, Notepad's text read back with wine_helper.exe.
-# Usage: run-e2e.sh BIN_DIR    (the folder of quilo.exe and wine_helper.exe)
-# The screenshot of the screen with the bar goes to BIN_DIR/../wine-artifacts/.
+# End-to-end tests of Quilo under Wine, as a user gets it: a private X display, a fresh Wine
+# prefix, Notepad; the installer run silently, the installed quilo.exe typing into Notepad (keys
+# typed with xdotool, Notepad's text read back with wine_helper.exe), installing again over it,
+# and the uninstaller.
+# Usage: run-e2e.sh BIN_DIR SETUP VERSION   (BIN_DIR holds wine_helper.exe; SETUP the installer)
+# Screenshots go to BIN_DIR/../wine-artifacts/.
 set -uo pipefail
 QUILO_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 QUILO_BIN=$(cd "$1" && pwd)
+SETUP=$2
+VERSION=$3
 QUILO_WORK=$QUILO_BIN/../wine-e2e
-QUILO_DATA=${QUILO_DATA:-$QUILO_ROOT/build/data}
+QUILO_DATA=""  # the installer brings the data files
+BUILT_DATA=$QUILO_ROOT/build/data
 ARTIFACTS=$(cd "$QUILO_BIN/.." && pwd)/wine-artifacts
 CASES=$QUILO_ROOT/tests/wine/typing-cases.txt
 source "$QUILO_ROOT/tests/wine/harness.sh"
@@ -17,6 +22,11 @@ failed=0
 pass() { passed=$((passed + 1)); echo "PASS $1"; }
 trim() { local text=${1#"${1%%[![:space:]]*}"}; echo "${text%"${text##*[![:space:]]}"}"; }
 fail() { failed=$((failed + 1)); echo "FAIL $1${2:+: $2}"; }
+# check NAME COMMAND...: passes when the command succeeds.
+check() {
+  local name=$1; shift
+  if "$@"; then pass "$name"; else fail "$name"; fi
+}
 
 # Types KEYS into an emptied Notepad and waits for EXPECTED there.
 typing_case() {
@@ -44,13 +54,40 @@ run_cases_file() {
   done <"$CASES"
 }
 
-registry_value() { # KEY NAME: the data of a REG_SZ value
-  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n -E "s/^ *$2 +REG_SZ +//Ip"
+registry_value() { # KEY NAME: the data of a value (REG_DWORD as 0x...)
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n -E "s/^ *$2 +REG_[A-Z_]+ +//Ip"
 }
+registry_has() { wine reg query "$1" /v "$2" >/dev/null 2>&1; }
+registry_key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+
+WIN_PROGRAM='C:\Program Files\Quilo'
+WIN_EXE="$WIN_PROGRAM\\quilo.exe"
+UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quilo'
+SETTINGS_KEY='HKCU\software\Quilo'
+RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 
 wine_packages
 mkdir -p "$ARTIFACTS"
 wine_desktop_start || exit 1
+PROGRAM=$WINEPREFIX/drive_c/Program\ Files/Quilo
+DATA=$WINEPREFIX/drive_c/ProgramData/Quilo
+START_MENU_LINK=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Quilo.lnk
+DESKTOP_LINK=$WINEPREFIX/drive_c/users/Public/Desktop/Quilo.lnk
+LEARNED=$DATA/harborLanternGlow.dat
+
+# The data files in the prefix are the build's, byte for byte.
+data_installed() {
+  local file
+  while IFS= read -r file; do
+    cmp -s "$BUILT_DATA/$file" "$DATA/$file" || return 1
+  done < <(cd "$BUILT_DATA" && find . -type f \( -name '*.dat' -o -name '*.kbl' \))
+}
+install_silently() { wine "$SETUP" /S >>"$QUILO_WORK/setup.log" 2>&1; }
+start_quilo() { # starts the installed program; its Wine process id goes to $quilo
+  wine "$WIN_EXE" >>"$QUILO_WORK/quilo.log" 2>&1 &
+  quilo=$!
+  wait_for 30 helper window TTopBar
+}
 
 # Without Quilo, F10 opens Notepad's menu and the next letter goes there: the F10 case below
 # then tells whether Quilo kept F10 away from Notepad.
@@ -58,15 +95,38 @@ helper clear
 type_keys "{F10}x{ESC}{ESC}"
 if wait_for 3 notepad_text_is "x"; then fail "plain Notepad takes F10 into its menu"; else pass "plain Notepad takes F10 into its menu"; fi
 
-wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo.log" 2>&1 &
-if wait_for 30 helper window TTopBar; then pass "the bar shows"; else fail "the bar shows"; fi
-screenshot "$ARTIFACTS/bar.png" && echo "screenshot: $ARTIFACTS/bar.png"
+# --- A silent installation into the fresh prefix.
+check "the installer runs silently" install_silently
+for file in quilo.exe Doc.pdf LICENSE.txt "Third-party notices.txt" uninstall.exe; do
+  check "installed: Program Files\\Quilo\\$file" test -s "$PROGRAM/$file"
+done
+check "installed: the data files in ProgramData\\Quilo" data_installed
+check "installed: the Start menu entry" test -f "$START_MENU_LINK"
+check "installed: the desktop shortcut" test -f "$DESKTOP_LINK"
+for entry in "DisplayName=Quilo" "DisplayVersion=$VERSION" "Publisher=The Quilo developers" \
+             "DisplayIcon=$WIN_EXE,0" "UninstallString=\"$WIN_PROGRAM\\uninstall.exe\"" \
+             "QuietUninstallString=\"$WIN_PROGRAM\\uninstall.exe\" /S"; do
+  name=${entry%%=*}
+  actual=$(registry_value "$UNINSTALL_KEY" "$name")
+  [ "$actual" = "${entry#*=}" ] && pass "uninstall entry: $name" || fail "uninstall entry: $name" "[$actual]"
+done
+size=$(registry_value "$UNINSTALL_KEY" EstimatedSize)
+[[ $size =~ ^0x[0-9a-f]+$ ]] && [ $((size)) -gt 1000 ] && pass "uninstall entry: EstimatedSize in KB" ||
+  fail "uninstall entry: EstimatedSize in KB" "[$size]"
+actual=$(helper version "$WIN_EXE")
+[ "$actual" = "$VERSION" ] && pass "quilo.exe's version resource" || fail "quilo.exe's version resource" "[$actual]"
+check "installed: the guide of this build beside quilo.exe" cmp -s "$QUILO_ROOT/build/doc/Doc.pdf" "$PROGRAM/Doc.pdf"
 
-key='HKCU\software\Quilo'
-[ "$(registry_value "$key" switchingkey)" = "F10" ] && pass "registry: switchingkey F10" ||
-  fail "registry: switchingkey F10" "[$(registry_value "$key" switchingkey)]"
-run=$(registry_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Quilo)
-[[ $run == \"*quilo.exe\" ]] && pass "registry: Run value quoted" || fail "registry: Run value quoted" "[$run]"
+# --- The installed program types into Notepad.
+if start_quilo; then pass "the bar shows"; else fail "the bar shows"; fi
+screenshot "$ARTIFACTS/bar.png" && echo "screenshot: $ARTIFACTS/bar.png"
+screenshot_of TTopBar "$ARTIFACTS/guide-bar.png" 12
+
+[ "$(registry_value "$SETTINGS_KEY" switchingkey)" = "F10" ] && pass "registry: switchingkey F10" ||
+  fail "registry: switchingkey F10" "[$(registry_value "$SETTINGS_KEY" switchingkey)]"
+run=$(registry_value "$RUN_KEY" Quilo)
+[ "$run" = "\"$WIN_EXE\"" ] && pass "registry: Run value names the installed program" ||
+  fail "registry: Run value names the installed program" "[$run]"
 
 # F10 switches to Bangla and neither its press nor its release reaches Notepad: the next key
 # is typed (in whatever the current layout makes of it), not taken by the menu.
@@ -101,11 +161,48 @@ type_keys "ami"
 if wait_for 30 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
   fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
 
-wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo-second.log" 2>&1 &
+wine "$WIN_EXE" >"$QUILO_WORK/quilo-second.log" 2>&1 &
 second=$!
 if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi
 if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
 typing_case "still english" "still english"
+
+# --- Installing over the running program: it is asked to close and saves (the layout chosen by
+# shortcut, the word chosen with Down), the data files are replaced.
+typing_case "{F10}ami{Down} {F10}" "ami "  # Down chose the English letters
+echo "damaged" >"$DATA/emoji.dat"
+check "installing again over the running program" install_silently
+check "the running program was closed" wait_for 10 process_gone "$quilo"
+check "it saved the learned words as it closed" test -s "$LEARNED"
+[ "$(registry_value "$SETTINGS_KEY" keyboardlayout)" = "Quilo Phonetic" ] && pass "it saved its settings as it closed" ||
+  fail "it saved its settings as it closed" "[$(registry_value "$SETTINGS_KEY" keyboardlayout)]"
+check "the damaged data file was replaced" data_installed
+
+# The same version once more, with the learned words present: they stay as they were.
+learned_before=$(sha256sum <"$LEARNED")
+check "installing the same version again" install_silently
+[ "$(sha256sum <"$LEARNED")" = "$learned_before" ] && pass "the learned-word file is unchanged" ||
+  fail "the learned-word file is unchanged"
+check "the settings are kept" registry_key_exists "$SETTINGS_KEY"
+
+# --- Uninstalling while the program runs. The uninstaller copies itself away and returns at
+# once: wait until it has removed the program folder and its entry.
+if start_quilo; then pass "the program starts again after the update"; else fail "the program starts again after the update"; fi
+typing_case "{F10}tumi {F10}" "তুমি "
+typing_case "{F10}ami {F10}" "ami "  # the choice learned before the update
+mkdir -p "$DATA/Keyboard Layouts"
+cp "$BUILT_DATA/Keyboard Layouts/Quilo Dhoni.kbl" "$DATA/Keyboard Layouts/Mine.kbl"
+wine "$WIN_PROGRAM\\uninstall.exe" /S >>"$QUILO_WORK/setup.log" 2>&1
+uninstalled() { [ ! -e "$PROGRAM" ] && ! registry_key_exists "$UNINSTALL_KEY"; }
+check "the uninstaller removes the program folder and its entry" wait_for 60 uninstalled
+check "the running program was closed by the uninstaller" wait_for 10 process_gone "$quilo"
+check "uninstalled: the data files" test ! -e "$DATA/dictionary.dat" -a ! -e "$DATA/emoji.dat" -a ! -e "$DATA/Keyboard Layouts/Quilo Dhoni.kbl"
+check "uninstalled: the Start menu entry" test ! -e "$START_MENU_LINK"
+check "uninstalled: the desktop shortcut" test ! -e "$DESKTOP_LINK"
+if registry_has "$RUN_KEY" Quilo; then fail "uninstalled: the Run value"; else pass "uninstalled: the Run value"; fi
+check "kept: the learned-word file" test -s "$LEARNED"
+check "kept: a layout the user made" test -s "$DATA/Keyboard Layouts/Mine.kbl"
+check "kept: the settings" registry_key_exists "$SETTINGS_KEY"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -250,6 +250,17 @@ void Win32Widgets::RepaintChangedForms() {
     TrayMessage(lParam);
     return 0;
   }
+  // A close request to the application window and the end of the session end the program in
+  // order (settings and learned words saved); Alt+F4 on the bar reaches only the bar, which ignores it.
+  if (message == WM_CLOSE) {
+    Application().RequestEnd();
+    return 0;
+  }
+  if (message == WM_QUERYENDSESSION) return TRUE;
+  if (message == WM_ENDSESSION) {
+    if (wParam != FALSE) Application().RequestEnd();
+    return 0;
+  }
   if (message == taskbarCreated_ && trayShown_) {  // the shell restarted: show the icon again
     ShowTrayIcon(NIM_ADD);
     return 0;

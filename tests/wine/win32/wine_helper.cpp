@@ -4,6 +4,7 @@
 //   wine_helper dialog CAPTION   the texts of the message box with that caption; then closes it
 //   wine_helper window CLASS     succeeds when a visible top-level window of that class exists
 //   wine_helper rect CLASS       "left top width height" of that window on the screen
+//   wine_helper version FILE     the product version in the version resource of FILE
 // Exit code 0 on success, 1 when the window is not there.
 #include <windows.h>
 
@@ -96,6 +97,19 @@ int wmain(int argc, wchar_t** argv) {
     RECT rect;
     if (!window || !GetWindowRect(window, &rect)) return 1;
     std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 0;
+  }
+  if (command == L"version" && argc == 3) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(argv[2], &ignored);
+    std::wstring info(size, L'\0');
+    wchar_t* version = nullptr;
+    UINT length = 0;
+    if (size == 0 || !GetFileVersionInfoW(argv[2], 0, size, info.data()) ||
+        !VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductVersion", reinterpret_cast<void**>(&version),
+                        &length))
+      return 1;
+    PrintUtf8(std::wstring(version, length > 0 ? length - 1 : 0));
     return 0;
   }
   return 2;
