@@ -31,7 +31,7 @@ TEST(FindMalformed, FindsEachFaultAndAcceptsWellFormedText) {
     size_t at;
   };
   const Case cases[] = {
-      {u"হাওয়া", std::u16string_view::npos},
+      {u"হাওয়া", std::u16string_view::npos},
       {u"অ্যা", std::u16string_view::npos},  // a vowel, the hasanta, ya and a sign
       {u"াক", std::u16string_view::npos},       // a sign at the start: written on purpose
       {u"হাওা", 3},                              // independent vowel, then a sign
