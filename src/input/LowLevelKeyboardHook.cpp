@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/HookWatchdog.h"
 #include "input/Keyboard.h"
 #include "input/VKeys.h"
 #include "platform/Os.h"
@@ -81,10 +82,20 @@ bool IsSwitchingKey(int vk) {
 
 }  // namespace
 
+void SyncHeldModifiers() {
+  const auto down = [](int vk) { return (Keyboard().GetAsyncKeyState(vk) & 0x80) != 0; };
+  LeftCtrlHeld = down(VK_LCONTROL);
+  RightCtrlHeld = down(VK_RCONTROL);
+  CtrlHeld = LeftCtrlHeld || RightCtrlHeld;
+  KeyState.Ctrl = CtrlHeld;
+}
+
 Hhook InstallKeyboardHook() {
   if (HookInstalled) RemoveKeyboardHook();
   HookHandle = Keyboard().SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHookProc, 0, 0);
   HookInstalled = HookHandle != 0;
+  // Releases that came while the hook was away were not seen.
+  SyncHeldModifiers();
   return HookHandle;
 }
 
@@ -93,6 +104,7 @@ void RemoveKeyboardHook() { Keyboard().UnhookWindowsHookEx(HookHandle); }
 LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode != HC_ACTION || KeyTarget == nullptr) return PassOn(nCode, wParam, lParam);
   const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  HookWatchdog.HookSaw(event->time);
   const int vk = static_cast<int>(event->vkCode);
   const bool down = IsKeyDownMessage(wParam);
   if ((event->flags & LLKHF_INJECTED) != 0 || vk == VK_PACKET || vk == VK_NUMLOCK)
@@ -154,6 +166,7 @@ void ResetKeyboardHookState() {
   HookInstalled = false;
   SuppressOutput = false;
   ResetHeldModifiers();
+  HookWatchdog.Reset();
 }
 
 }  // namespace quilo

@@ -55,8 +55,9 @@ class TE2BCharBased {
   void ShowWordInWindow();
   void Convert();
   void BuildDictionaryCandidates(const TAffixes& Word, const std::u16string& R2);
-  void ChooseSelection(const TAffixes& Word, const std::u16string& R1, const std::u16string& R2,
-                       const std::u16string& First);
+  // The text to select among the candidates; null for the first item.
+  const std::u16string* ChooseSelection(const TAffixes& Word, const std::u16string& R1, const std::u16string& R2,
+                                        const std::u16string& First);
   void AddMeaning();
   void Learn();
   void Select(const std::u16string& Text);

@@ -104,6 +104,18 @@ class SimDesktop : public platform::OsServices {
   void HoldMutexElsewhere(std::u16string name) { foreignMutexes_.insert(std::move(name)); }
   void FailHookInstallation(bool fail) { failHooks_ = fail; }
 
+  // --- Faults and the mouse (SimFaults.cpp) ---
+  // A click into the focused field that puts its caret before UTF-16 unit `unit` (past the end:
+  // at the end); the mouse hook sees the press first.
+  void ClickAt(std::size_t unit);
+  // Delivers a key release to the applications without the hook seeing it.
+  void ReleaseKeyUnhooked(int vk);
+  // The system removes the keyboard hook silently, as after a hook call that took too long.
+  void LoseHook();
+  // The session is unlocked or the machine resumes.
+  void SessionBack();
+  bool InputWatched() const { return watching_; }
+
   // --- What the system did ---
   bool HookInstalled() const { return hookProc_ != nullptr; }
   int HookInstallations() const { return hookInstallations_; }
@@ -177,12 +189,17 @@ class SimDesktop : public platform::OsServices {
   void HideWindow(Hwnd window) override;
   int MessageBoxW(Hwnd owner, std::u16string_view text, std::u16string_view caption, UINT type) override;
 
+  // --- InputWatch (SimFaults.cpp) ---
+  bool StartInputWatch(platform::InputWatchEvents events) override;
+  void StopInputWatch() override;
+
  private:
   struct KeyEvent {
     DWORD vk = 0;
     DWORD scan = 0;
     bool up = false;
     bool injected = false;
+    bool unhooked = false;  // reaches the applications without passing the hook
   };
   struct RegValue {
     std::variant<std::u16string, DWORD> data;
@@ -190,6 +207,8 @@ class SimDesktop : public platform::OsServices {
   using RegValues = std::map<std::u16string, RegValue>;
 
   void Feed(const KeyEvent& event);
+  // Raw input: every key event that reaches the applications.
+  void ReportRawKey();
   void Pump();
   void Deliver(const KeyEvent& event);
   void ApplyToKeyState(const KeyEvent& event);
@@ -240,6 +259,9 @@ class SimDesktop : public platform::OsServices {
   std::vector<std::vector<INPUT>> sendInputCalls_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<std::u16string> openedDocuments_;
+
+  platform::InputWatchEvents watch_;
+  bool watching_ = false;
 };
 
 }  // namespace quilo::sim

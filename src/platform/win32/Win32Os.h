@@ -13,6 +13,7 @@ class Win32Os : public OsServices {
   quilo::LRESULT CallNextHookEx(Hhook hook, int nCode, quilo::WPARAM wParam, quilo::LPARAM lParam) override;
   bool UnhookWindowsHookEx(Hhook hook) override;
   std::int16_t GetKeyState(int vk) override;
+  std::int16_t GetAsyncKeyState(int vk) override;
   quilo::UINT SendInput(std::span<const quilo::INPUT> inputs, int cbSize) override;
   quilo::UINT MapVirtualKeyW(quilo::UINT code, quilo::UINT mapType) override;
 
