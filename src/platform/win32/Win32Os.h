@@ -65,6 +65,10 @@ class Win32Os : public OsServices {
   void MakeTopMost(Hwnd window) override;
   void HideWindow(Hwnd window) override;
   int MessageBoxW(Hwnd owner, std::u16string_view text, std::u16string_view caption, quilo::UINT type) override;
+
+  // InputWatch (Win32InputWatch.cpp)
+  bool StartInputWatch(InputWatchEvents events) override;
+  void StopInputWatch() override;
 };
 
 }  // namespace quilo::platform::win32
