@@ -11,7 +11,7 @@
 // (Crashes, hangs and sanitizer findings end the run by themselves.) A failure names the seed and
 // the KEYS that reproduce it: `quilo-cli type --layout ... --set ... 'KEYS'`.
 //
-// QUILO_RANDOM_SEEDS (default 40) seeds from QUILO_RANDOM_FIRST_SEED (default 1) are typed, for
+// QUILO_RANDOM_SEEDS (default 300) seeds from QUILO_RANDOM_FIRST_SEED (default 1) are typed, for
 // at most QUILO_RANDOM_SECONDS (default 40); scripts/random-typing.sh runs it for longer.
 #include <gtest/gtest.h>
 
@@ -184,7 +184,7 @@ class RandomRun {
 
 TEST(RandomTyping, InvariantsHoldForSeededKeySequences) {
   const long first = EnvNumber("QUILO_RANDOM_FIRST_SEED", 1);
-  const long seeds = EnvNumber("QUILO_RANDOM_SEEDS", 40);
+  const long seeds = EnvNumber("QUILO_RANDOM_SEEDS", 300);
   const auto budget = std::chrono::seconds(EnvNumber("QUILO_RANDOM_SECONDS", 40));
   const int steps = static_cast<int>(EnvNumber("QUILO_RANDOM_STEPS", 150));
   const auto start = std::chrono::steady_clock::now();
@@ -195,7 +195,6 @@ TEST(RandomTyping, InvariantsHoldForSeededKeySequences) {
     RandomRun run(static_cast<unsigned>(seed), settings);
     const std::string broken = run.Run(random, steps);
     EXPECT_TRUE(broken.empty()) << broken << "\n" << run.Reproduce();
-    if (std::getenv("SHOWKEYS")) std::printf("%s\n", run.Reproduce().c_str());
   }
   std::printf("random typing: %ld seeds from %ld, %d steps each\n", typed, first, steps);
 }
