@@ -1,5 +1,6 @@
 #include "input/LowLevelKeyboardHook.h"
 
+#include <cstdint>
 #include <string>
 
 #include "input/HookWatchdog.h"
@@ -53,6 +54,17 @@ void RecordKey(int vk, bool down) {
   KeyState.Alt = altKey ? down : AltDown();
 }
 
+// When the hook last saw each Alt key pressed (the event's time).
+DWORD RightAltPressed = 0;
+DWORD LeftAltPressed = 0;
+DWORD AltPressed = 0;
+
+void RecordAltPress(int vk, DWORD time) {
+  if (vk == VK_RMENU) RightAltPressed = time;
+  if (vk == VK_LMENU) LeftAltPressed = time;
+  if (vk == VK_MENU) AltPressed = time;
+}
+
 // Layout shortcuts: at least two of Shift, Ctrl and Alt with a letter. True when handled.
 bool LayoutShortcut(int vk) {
   const int modifiers = int{KeyState.Shift} + int{KeyState.Ctrl} + int{KeyState.Alt};
@@ -90,6 +102,19 @@ void SyncHeldModifiers() {
   KeyState.Ctrl = CtrlHeld;
 }
 
+void AltReleasedAt(int vk, DWORD time) {
+  // A press the hook saw after this release (raw input arrives later than the hook's calls)
+  // is still held.
+  const auto release = [time](bool& held, DWORD pressed) {
+    if (held && static_cast<std::int32_t>(time - pressed) >= 0) held = false;
+  };
+  if (vk == VK_RMENU) release(RightAltHeld, RightAltPressed);
+  if (vk == VK_LMENU) {
+    release(LeftAltHeld, LeftAltPressed);
+    release(AltHeld, AltPressed);
+  }
+}
+
 Hhook InstallKeyboardHook() {
   if (HookInstalled) RemoveKeyboardHook();
   HookHandle = Keyboard().SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHookProc, 0, 0);
@@ -111,6 +136,7 @@ LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     return PassOn(nCode, wParam, lParam);
 
   RecordKey(vk, down);
+  if (down) RecordAltPress(vk, event->time);
   if (LayoutShortcut(vk)) return 1;
 
   switch (vk) {
@@ -167,6 +193,7 @@ void ResetKeyboardHookState() {
   SuppressOutput = false;
   ResetHeldModifiers();
   HookWatchdog.Reset();
+  RightAltPressed = LeftAltPressed = AltPressed = 0;
 }
 
 }  // namespace quilo

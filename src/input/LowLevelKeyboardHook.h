@@ -45,6 +45,10 @@ LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 // Alt keys for the applications while the user holds them.
 void SyncHeldModifiers();
 
+// A key release reached the system (raw input), perhaps without the hook: an Alt key the hook
+// saw pressed before `time` is no longer held. Releases the hook injects itself are not reported.
+void AltReleasedAt(int vk, DWORD time);
+
 // Back to the state of a fresh process: no hook, no tracked modifiers, no shortcuts.
 void ResetKeyboardHookState();
 

@@ -9,11 +9,19 @@
 
 namespace quilo::platform {
 
+// A keyboard event as raw input reports it.
+struct RawKeyEvent {
+  DWORD time = 0;  // tick count, the clock of the hook's events
+  int vk = 0;      // left and right modifiers told apart (VK_LMENU, VK_RCONTROL, ...)
+  bool up = false;
+  bool injected = false;  // sent by a program (SendInput), not by a keyboard
+};
+
 struct InputWatchEvents {
   // A mouse button went down over `window` (top-level), before the window sees the press.
   std::function<void(Hwnd window)> MouseButtonDown;
-  // A keyboard event reached the system, at `time` (tick count).
-  std::function<void(DWORD time)> RawKey;
+  // A keyboard event reached the system.
+  std::function<void(const RawKeyEvent& event)> RawKey;
   // The session was unlocked or the machine resumed.
   std::function<void()> SessionBack;
 };

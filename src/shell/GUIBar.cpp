@@ -317,8 +317,10 @@ void TTopBar::FollowForegroundWindow(bool forKey) {
 void TTopBar::StartInputWatch() {
   platform::InputWatchEvents events;
   events.MouseButtonDown = [this](Hwnd window) { MouseButtonDown(window); };
-  events.RawKey = [this](DWORD time) {
-    if (KeyLayout && HookWatchdog.RawKey(time)) RecoverHook();
+  events.RawKey = [this](const platform::RawKeyEvent& event) {
+    if (!KeyLayout) return;
+    if (event.up && !event.injected) AltReleasedAt(event.vk, event.time);
+    if (HookWatchdog.RawKey(event.time)) RecoverHook();
   };
   events.SessionBack = [this] {
     if (KeyLayout) RecoverHook();

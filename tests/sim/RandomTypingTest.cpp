@@ -72,7 +72,7 @@ std::string RandomStep(std::mt19937& random, int windows) {
   const char* combos[] = {"{Shift+K}", "{Shift+A}", "{Shift+4}", "{Ctrl+C}", "{Alt+K}",
                           "{RAlt+K}", "{RAlt+A}", "{Ctrl+Alt+K}", "{Shift+F10}", "{Ctrl+BS}"};
   const char* shortcuts[] = {"{Ctrl+Alt+P}", "{Ctrl+Alt+B}", "{Ctrl+Alt+D}", "{Alt+Shift+P}"};
-  const char* drops[] = {"{Drop:Ctrl}", "{Drop:RCtrl}", "{Drop:Shift}", "{Drop:K}", "{Drop:SPACE}"};
+  const char* drops[] = {"{Drop:Ctrl}", "{Drop:RCtrl}", "{Drop:Shift}", "{Drop:K}", "{Drop:SPACE}", "{Drop:Alt}", "{Drop:RAlt}"};
   const int roll = below(1000);
   if (roll < 600) return std::string(1, static_cast<char>('a' + below(26)));
   if (roll < 680) return std::string(1, signs[below(static_cast<int>(std::strlen(signs)))]);

@@ -76,7 +76,7 @@ void SimDesktop::Deliver(const KeyEvent& event) {
     if (onHookCall) onHookCall(call);
   }
   if (swallowed) return;
-  ReportRawKey();
+  ReportRawKey(event);
   ApplyToKeyState(event);
   ApplyToFocusedWindow(event);
 }

@@ -208,7 +208,7 @@ class SimDesktop : public platform::OsServices {
 
   void Feed(const KeyEvent& event);
   // Raw input: every key event that reaches the applications.
-  void ReportRawKey();
+  void ReportRawKey(const KeyEvent& event);
   void Pump();
   void Deliver(const KeyEvent& event);
   void ApplyToKeyState(const KeyEvent& event);

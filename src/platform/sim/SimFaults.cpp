@@ -32,8 +32,14 @@ void SimDesktop::SessionBack() {
   if (watching_ && watch_.SessionBack) watch_.SessionBack();
 }
 
-void SimDesktop::ReportRawKey() {
-  if (watching_ && watch_.RawKey) watch_.RawKey(tick_);
+void SimDesktop::ReportRawKey(const KeyEvent& event) {
+  if (!watching_ || !watch_.RawKey) return;
+  int vk = static_cast<int>(event.vk);
+  // Raw input tells the left and right keys apart; a generic modifier comes from the left one.
+  if (vk == VK_SHIFT) vk = VK_LSHIFT;
+  if (vk == VK_CONTROL) vk = VK_LCONTROL;
+  if (vk == VK_MENU) vk = VK_LMENU;
+  watch_.RawKey({tick_, vk, event.up, event.injected});
 }
 
 bool SimDesktop::StartInputWatch(platform::InputWatchEvents events) {

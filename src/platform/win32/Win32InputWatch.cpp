@@ -30,11 +30,27 @@ bool IsButtonDown(::WPARAM message) {
   return ::CallNextHookEx(mouseHook, nCode, wParam, lParam);
 }
 
+// Only the keyboard is registered; the time is the message's, the clock of the hook's events.
+void ReportRawKey(HRAWINPUT handle) {
+  RAWINPUT input{};
+  ::UINT size = sizeof input;
+  if (::GetRawInputData(handle, RID_INPUT, &input, &size, sizeof(RAWINPUTHEADER)) == static_cast<::UINT>(-1) ||
+      input.header.dwType != RIM_TYPEKEYBOARD)
+    return;
+  const RAWKEYBOARD& key = input.data.keyboard;
+  const bool extended = (key.Flags & RI_KEY_E0) != 0;
+  int vk = key.VKey;
+  if (vk == VK_MENU) vk = extended ? VK_RMENU : VK_LMENU;
+  if (vk == VK_CONTROL) vk = extended ? VK_RCONTROL : VK_LCONTROL;
+  if (vk == VK_SHIFT) vk = key.MakeCode == 0x36 ? VK_RSHIFT : VK_LSHIFT;
+  watchEvents.RawKey({static_cast<quilo::DWORD>(::GetMessageTime()), vk, (key.Flags & RI_KEY_BREAK) != 0,
+                      input.header.hDevice == nullptr});
+}
+
 ::LRESULT CALLBACK WatchWindowProc(HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
   switch (message) {
     case WM_INPUT:
-      // Only the keyboard is registered; the time is the message's, the clock of the hook's events.
-      if (watchEvents.RawKey) watchEvents.RawKey(static_cast<quilo::DWORD>(::GetMessageTime()));
+      if (watchEvents.RawKey) ReportRawKey(reinterpret_cast<HRAWINPUT>(lParam));
       break;
     case WM_WTSSESSION_CHANGE:
       if (wParam == WTS_SESSION_UNLOCK && watchEvents.SessionBack) watchEvents.SessionBack();
