@@ -108,6 +108,8 @@ class SimDesktop : public platform::OsServices {
   // A click into the focused field that puts its caret before UTF-16 unit `unit` (past the end:
   // at the end); the mouse hook sees the press first.
   void ClickAt(std::size_t unit);
+  // A mouse button press over `window`, as the mouse hook reports it.
+  void PressMouseOver(Hwnd window);
   // Delivers a key release to the applications without the hook seeing it.
   void ReleaseKeyUnhooked(int vk);
   // The system removes the keyboard hook silently, as after a hook call that took too long.

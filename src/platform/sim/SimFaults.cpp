@@ -4,9 +4,13 @@
 
 namespace quilo::sim {
 
-void SimDesktop::ClickAt(std::size_t unit) {
+void SimDesktop::PressMouseOver(Hwnd window) {
   lastInput_ = tick_;
-  if (watching_ && watch_.MouseButtonDown) watch_.MouseButtonDown(foreground_);
+  if (watching_ && watch_.MouseButtonDown) watch_.MouseButtonDown(window);
+}
+
+void SimDesktop::ClickAt(std::size_t unit) {
+  PressMouseOver(foreground_);
   EditField* field = Field();
   if (field == nullptr) return;
   const auto& text = field->text;
