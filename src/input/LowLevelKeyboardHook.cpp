@@ -19,6 +19,7 @@ TLayoutShortcuts LayoutShortcuts;
 Hhook HookHandle = 0;
 bool HookInstalled = false;
 TKeyTarget* KeyTarget = nullptr;
+DWORD (*HookClock)() = nullptr;
 
 namespace {
 
@@ -129,14 +130,15 @@ void RemoveKeyboardHook() { Keyboard().UnhookWindowsHookEx(HookHandle); }
 LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode != HC_ACTION || KeyTarget == nullptr) return PassOn(nCode, wParam, lParam);
   const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-  HookWatchdog.HookSaw(event->time);
+  const DWORD now = HookClock != nullptr ? HookClock() : event->time;
+  if (HookClock != nullptr) HookWatchdog.HookSaw(now);
   const int vk = static_cast<int>(event->vkCode);
   const bool down = IsKeyDownMessage(wParam);
   if ((event->flags & LLKHF_INJECTED) != 0 || vk == VK_PACKET || vk == VK_NUMLOCK)
     return PassOn(nCode, wParam, lParam);
 
   RecordKey(vk, down);
-  if (down) RecordAltPress(vk, event->time);
+  if (down) RecordAltPress(vk, now);
   if (LayoutShortcut(vk)) return 1;
 
   switch (vk) {
@@ -193,6 +195,7 @@ void ResetKeyboardHookState() {
   SuppressOutput = false;
   ResetHeldModifiers();
   HookWatchdog.Reset();
+  HookClock = nullptr;
   RightAltPressed = LeftAltPressed = AltPressed = 0;
 }
 

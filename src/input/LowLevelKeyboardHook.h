@@ -45,8 +45,13 @@ LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 // Alt keys for the applications while the user holds them.
 void SyncHeldModifiers();
 
+// The clock that stamps the hook's calls for the watchdog and for AltReleasedAt: the same clock
+// as the raw input reports are read with (events' own times may come from another clock). Set
+// by the shell; without it the hook stamps nothing.
+extern DWORD (*HookClock)();
+
 // A key release reached the system (raw input), perhaps without the hook: an Alt key the hook
-// saw pressed before `time` is no longer held. Releases the hook injects itself are not reported.
+// saw pressed before `time` (HookClock) is no longer held. Releases the hook injects itself are not reported.
 void AltReleasedAt(int vk, DWORD time);
 
 // Back to the state of a fresh process: no hook, no tracked modifiers, no shortcuts.

@@ -11,7 +11,6 @@ namespace quilo::platform {
 
 // A keyboard event as raw input reports it.
 struct RawKeyEvent {
-  DWORD time = 0;  // tick count, the clock of the hook's events
   int vk = 0;      // left and right modifiers told apart (VK_LMENU, VK_RCONTROL, ...)
   bool up = false;
   bool injected = false;  // sent by a program (SendInput), not by a keyboard

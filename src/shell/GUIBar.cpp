@@ -61,7 +61,10 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar") {
 }
 
 TTopBar::~TTopBar() {
-  if (KeyLayout) Os().StopInputWatch();
+  if (KeyLayout) {
+    Os().StopInputWatch();
+    HookClock = nullptr;
+  }
   if (KeyTarget == this) KeyTarget = nullptr;
   if (TopBar == this) TopBar = nullptr;
 }
@@ -86,6 +89,7 @@ void TTopBar::ExitApp() {
   WindowCheck.SetEnabled(false);
   Tray.SetVisible(false);
   Os().StopInputWatch();
+  HookClock = nullptr;
   WindowDict.reset();
   KeyLayout.reset();
   RemoveKeyboardHook();
@@ -317,10 +321,12 @@ void TTopBar::FollowForegroundWindow(bool forKey) {
 void TTopBar::StartInputWatch() {
   platform::InputWatchEvents events;
   events.MouseButtonDown = [this](Hwnd window) { MouseButtonDown(window); };
+  HookClock = [] { return Os().GetTickCount(); };
   events.RawKey = [this](const platform::RawKeyEvent& event) {
     if (!KeyLayout) return;
-    if (event.up && !event.injected) AltReleasedAt(event.vk, event.time);
-    if (HookWatchdog.RawKey(event.time)) RecoverHook();
+    const DWORD now = Os().GetTickCount();
+    if (event.up && !event.injected) AltReleasedAt(event.vk, now);
+    if (HookWatchdog.RawKey(now)) RecoverHook();
   };
   events.SessionBack = [this] {
     if (KeyLayout) RecoverHook();

@@ -43,7 +43,7 @@ void SimDesktop::ReportRawKey(const KeyEvent& event) {
   if (vk == VK_SHIFT) vk = VK_LSHIFT;
   if (vk == VK_CONTROL) vk = VK_LCONTROL;
   if (vk == VK_MENU) vk = VK_LMENU;
-  watch_.RawKey({tick_, vk, event.up, event.injected});
+  watch_.RawKey({vk, event.up, event.injected});
 }
 
 bool SimDesktop::StartInputWatch(platform::InputWatchEvents events) {

@@ -30,7 +30,7 @@ bool IsButtonDown(::WPARAM message) {
   return ::CallNextHookEx(mouseHook, nCode, wParam, lParam);
 }
 
-// Only the keyboard is registered; the time is the message's, the clock of the hook's events.
+// Only the keyboard is registered.
 void ReportRawKey(HRAWINPUT handle) {
   RAWINPUT input{};
   ::UINT size = sizeof input;
@@ -43,8 +43,7 @@ void ReportRawKey(HRAWINPUT handle) {
   if (vk == VK_MENU) vk = extended ? VK_RMENU : VK_LMENU;
   if (vk == VK_CONTROL) vk = extended ? VK_RCONTROL : VK_LCONTROL;
   if (vk == VK_SHIFT) vk = key.MakeCode == 0x36 ? VK_RSHIFT : VK_LSHIFT;
-  watchEvents.RawKey({static_cast<quilo::DWORD>(::GetMessageTime()), vk, (key.Flags & RI_KEY_BREAK) != 0,
-                      input.header.hDevice == nullptr});
+  watchEvents.RawKey({vk, (key.Flags & RI_KEY_BREAK) != 0, input.header.hDevice == nullptr});
 }
 
 ::LRESULT CALLBACK WatchWindowProc(HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
