@@ -125,16 +125,16 @@ int RunType(const cli::Args& args) {
   bool terminated = started != StartResult::Running;
   for (const auto& stroke : strokes) {
     if (terminated) break;
-    if (stroke.down)
-      session.desktop.PressKey(stroke.vk);
-    else
-      session.desktop.ReleaseKey(stroke.vk);
-    session.desktop.Advance(10);
+    session.Perform(stroke);
     terminated = ui::Application().Terminated();
   }
-  const std::u16string text = session.Text();
+  const std::vector<std::u16string> texts = session.Texts();
   session.Exit();
-  std::printf("%s\n", ToUtf8(text).c_str());
+  // One window: its text as it is; several: one line each, line breaks written as \n and \r.
+  if (texts.size() == 1)
+    std::printf("%s\n", ToUtf8(texts.front()).c_str());
+  else
+    for (const auto& text : texts) std::printf("%s\n", cli::OneLine(text).c_str());
   return terminated ? cli::TerminatedExit : 0;
 }
 

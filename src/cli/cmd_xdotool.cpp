@@ -48,6 +48,10 @@ int Run(const quilo::cli::Args& args) {
   }
   try {
     for (const auto& stroke : quilo::sim::ParseKeys(args[0])) {
+      if (stroke.kind != quilo::sim::StrokeKind::Key) {
+        std::fprintf(stderr, "quilo-cli xdotool: only keys can be pressed with xdotool\n");
+        return 2;
+      }
       const std::string keysym = Keysym(stroke.vk);
       if (keysym.empty()) {
         std::fprintf(stderr, "quilo-cli xdotool: no X key for virtual key 0x%02X\n", stroke.vk);

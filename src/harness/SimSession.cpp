@@ -3,6 +3,7 @@
 #include "platform/sim/KeysNotation.h"
 #include "shell/GUIBar.h"
 #include "shell/Quilo.h"
+#include "text/Utf16.h"
 #include "ui/Widgets.h"
 
 namespace quilo::harness {
@@ -12,6 +13,7 @@ SimSession::SimSession(std::string dataFolder, std::string overlay) {
   if (!overlay.empty()) desktop.SetWritableOverlay(std::move(overlay));
   notepad = desktop.CreateAppWindow(u"Untitled - Notepad", u"Notepad");
   desktop.SetForeground(notepad);
+  windows_[1] = notepad;
 }
 
 SimSession::~SimSession() {
@@ -26,13 +28,46 @@ StartResult SimSession::Start() {
 }
 
 void SimSession::Type(std::string_view keys, DWORD gap) {
-  for (const sim::KeyStroke& stroke : sim::ParseKeys(keys)) {
-    if (stroke.down)
-      desktop.PressKey(stroke.vk);
-    else
-      desktop.ReleaseKey(stroke.vk);
-    desktop.Advance(gap);
+  for (const sim::KeyStroke& stroke : sim::ParseKeys(keys)) Perform(stroke, gap);
+}
+
+void SimSession::Perform(const sim::KeyStroke& stroke, DWORD gap) {
+  switch (stroke.kind) {
+    case sim::StrokeKind::Key:
+      if (stroke.down)
+        desktop.PressKey(stroke.vk);
+      else
+        desktop.ReleaseKey(stroke.vk);
+      break;
+    case sim::StrokeKind::DropRelease:
+      desktop.ReleaseKeyUnhooked(stroke.vk);
+      break;
+    case sim::StrokeKind::Window:
+      desktop.SetForeground(EditWindow(stroke.number));
+      desktop.Advance(WindowSwitchTime);
+      return;
+    case sim::StrokeKind::ClickAt:
+      desktop.ClickAt(static_cast<std::size_t>(stroke.number));
+      break;
+    case sim::StrokeKind::HookLost:
+      desktop.Advance(HookLossTime);
+      desktop.LoseHook();
+      return;
   }
+  desktop.Advance(gap);
+}
+
+Hwnd SimSession::EditWindow(int number) {
+  auto it = windows_.find(number);
+  if (it != windows_.end()) return it->second;
+  return windows_[number] =
+             desktop.CreateAppWindow(u"Window " + FromUtf8(std::to_string(number)) + u" - Notepad", u"Notepad");
+}
+
+std::vector<std::u16string> SimSession::Texts() {
+  std::vector<std::u16string> texts;
+  for (const auto& [number, window] : windows_) texts.push_back(desktop.FieldText(window));
+  return texts;
 }
 
 void SimSession::Exit() {

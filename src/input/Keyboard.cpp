@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "input/LowLevelKeyboardHook.h"
 #include "input/VKeys.h"
 #include "platform/Os.h"
 
@@ -64,6 +65,8 @@ void SendUnicodeText(std::u16string_view text) {
 
 void SendBackspaces(int n) {
   if (n <= 0) n = 1;
+  // Ctrl is pressed again afterwards only when the user still holds it.
+  SyncHeldModifiers();
   if (RightCtrlHeld) SendKeyUp(VK_RCONTROL);
   if (LeftCtrlHeld) SendKeyUp(VK_LCONTROL);
   for (int i = 0; i < n; ++i) TapKey(VK_BACK);

@@ -1,7 +1,9 @@
 #include "input/LowLevelKeyboardHook.h"
 
+#include <cstdint>
 #include <string>
 
+#include "input/HookWatchdog.h"
 #include "input/Keyboard.h"
 #include "input/VKeys.h"
 #include "platform/Os.h"
@@ -17,6 +19,7 @@ TLayoutShortcuts LayoutShortcuts;
 Hhook HookHandle = 0;
 bool HookInstalled = false;
 TKeyTarget* KeyTarget = nullptr;
+DWORD (*HookClock)() = nullptr;
 
 namespace {
 
@@ -52,6 +55,17 @@ void RecordKey(int vk, bool down) {
   KeyState.Alt = altKey ? down : AltDown();
 }
 
+// When the hook last saw each Alt key pressed (the event's time).
+DWORD RightAltPressed = 0;
+DWORD LeftAltPressed = 0;
+DWORD AltPressed = 0;
+
+void RecordAltPress(int vk, DWORD time) {
+  if (vk == VK_RMENU) RightAltPressed = time;
+  if (vk == VK_LMENU) LeftAltPressed = time;
+  if (vk == VK_MENU) AltPressed = time;
+}
+
 // Layout shortcuts: at least two of Shift, Ctrl and Alt with a letter. True when handled.
 bool LayoutShortcut(int vk) {
   const int modifiers = int{KeyState.Shift} + int{KeyState.Ctrl} + int{KeyState.Alt};
@@ -81,10 +95,33 @@ bool IsSwitchingKey(int vk) {
 
 }  // namespace
 
+void SyncHeldModifiers() {
+  const auto down = [](int vk) { return (Keyboard().GetAsyncKeyState(vk) & 0x80) != 0; };
+  LeftCtrlHeld = down(VK_LCONTROL);
+  RightCtrlHeld = down(VK_RCONTROL);
+  CtrlHeld = LeftCtrlHeld || RightCtrlHeld;
+  KeyState.Ctrl = CtrlHeld;
+}
+
+void AltReleasedAt(int vk, DWORD time) {
+  // A press the hook saw after this release (raw input arrives later than the hook's calls)
+  // is still held.
+  const auto release = [time](bool& held, DWORD pressed) {
+    if (held && static_cast<std::int32_t>(time - pressed) >= 0) held = false;
+  };
+  if (vk == VK_RMENU) release(RightAltHeld, RightAltPressed);
+  if (vk == VK_LMENU) {
+    release(LeftAltHeld, LeftAltPressed);
+    release(AltHeld, AltPressed);
+  }
+}
+
 Hhook InstallKeyboardHook() {
   if (HookInstalled) RemoveKeyboardHook();
   HookHandle = Keyboard().SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHookProc, 0, 0);
   HookInstalled = HookHandle != 0;
+  // Releases that came while the hook was away were not seen.
+  SyncHeldModifiers();
   return HookHandle;
 }
 
@@ -93,12 +130,15 @@ void RemoveKeyboardHook() { Keyboard().UnhookWindowsHookEx(HookHandle); }
 LRESULT KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode != HC_ACTION || KeyTarget == nullptr) return PassOn(nCode, wParam, lParam);
   const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  const DWORD now = HookClock != nullptr ? HookClock() : event->time;
+  if (HookClock != nullptr) HookWatchdog.HookSaw(now);
   const int vk = static_cast<int>(event->vkCode);
   const bool down = IsKeyDownMessage(wParam);
   if ((event->flags & LLKHF_INJECTED) != 0 || vk == VK_PACKET || vk == VK_NUMLOCK)
     return PassOn(nCode, wParam, lParam);
 
   RecordKey(vk, down);
+  if (down) RecordAltPress(vk, now);
   if (LayoutShortcut(vk)) return 1;
 
   switch (vk) {
@@ -154,6 +194,9 @@ void ResetKeyboardHookState() {
   HookInstalled = false;
   SuppressOutput = false;
   ResetHeldModifiers();
+  HookWatchdog.Reset();
+  HookClock = nullptr;
+  RightAltPressed = LeftAltPressed = AltPressed = 0;
 }
 
 }  // namespace quilo

@@ -339,6 +339,13 @@ bool KeyBoardLL::LastQueIsSpace() const { return !Que.empty() && Que.back() == u
 
 bool KeyBoardLL::LastQueIsWordStart() const { return LastQueIsSpace() || (!Que.empty() && Que.back() == LineStart); }
 
+void KeyBoardLL::ForgetWord() {
+  EndWord();
+  BreakHistory();
+  NewWordPending = true;
+  Completion.Clear();
+}
+
 void KeyBoardLL::ResetDeadKey() {
   if (Settings().autocompletionwindow != u"true") return;
   Context.Candidates().ChangeVisibility();

@@ -24,6 +24,9 @@ class KeyBoardLL {
 
   // Hides the candidate window and empties its text.
   void ResetDeadKey();
+  // The text before the caret is no longer what the processor typed: nothing held back is typed
+  // later, no combination takes back earlier text, and the completion starts afresh.
+  void ForgetWord();
   // The user clicked the completion at Index.
   void PickCandidate(int Index) { Completion.Pick(Index); }
 

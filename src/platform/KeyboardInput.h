@@ -22,6 +22,10 @@ class KeyboardInput {
 
   // Bit 0x80: the key is down; bit 0x01: the key is toggled on (Caps Lock, Num Lock).
   virtual std::int16_t GetKeyState(int vk) = 0;
+  // The key as the system holds it now (GetAsyncKeyState), whichever thread's input it was;
+  // bit 0x80 (0x8000 on Windows, sign-extended) is set while the key is down. A desktop that keeps
+  // one key state for everything answers from it.
+  virtual std::int16_t GetAsyncKeyState(int vk) { return GetKeyState(vk); }
 
   // Queues the events for the input stream; returns how many were queued.
   virtual UINT SendInput(std::span<const INPUT> inputs, int cbSize) = 0;

@@ -2,6 +2,7 @@
 // The one way portable code reaches the operating system: Os() returns the services of the
 // installed backend (the simulated desktop in tests and the CLI, Win32 in the real program).
 #include "platform/Desktop.h"
+#include "platform/InputWatch.h"
 #include "platform/KeyboardInput.h"
 #include "platform/Process.h"
 #include "platform/Registry.h"
@@ -9,7 +10,8 @@
 
 namespace quilo::platform {
 
-class OsServices : public KeyboardInput, public Registry, public Shell, public Process, public Desktop {};
+class OsServices : public KeyboardInput, public Registry, public Shell, public Process, public Desktop,
+                    public InputWatch {};
 
 // The installed backend; calling it with none installed is a programming error (aborts).
 OsServices& Os();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/HookWatchdog.h"
 #include "platform/Os.h"
 #include "shell/Loaders.h"
 #include "shell/Startupgui.h"
@@ -62,6 +63,10 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormKind::FloatingBorderless) {
 }
 
 TTopBar::~TTopBar() {
+  if (KeyLayout) {
+    Os().StopInputWatch();
+    HookClock = nullptr;
+  }
   if (KeyTarget == this) KeyTarget = nullptr;
   if (TopBar == this) TopBar = nullptr;
   ui::Application().OnEndRequest = nullptr;
@@ -76,6 +81,7 @@ void TTopBar::LoadApp() {
   KeyLayout->OnKeyboardLayoutChanged = [this](const std::u16string& name) { KeyLayouVK_TboardLayoutChanged(name); };
   KeyLayout->OnKeyboardModeChanged = [this](enumMode mode) { KeyLayouVK_TboardModeChanged(mode); };
   KeyLayout->SetCurrentKeyboardLayout(Settings().keyboardlayout);
+  StartInputWatch();
   RefConfig();
   ui::Application().CreateForm<TSplash>()->Show();
 }
@@ -85,6 +91,8 @@ void TTopBar::ExitApp() {
   savesettings();
   WindowCheck.SetEnabled(false);
   Tray.SetVisible(false);
+  Os().StopInputWatch();
+  HookClock = nullptr;
   WindowDict.reset();
   KeyLayout.reset();
   RemoveKeyboardHook();
@@ -96,7 +104,11 @@ void TTopBar::ExitApp() {
 
 void TTopBar::RefConfig() { KeyLayout->SetAutoCorrectEnabled(Settings().postcorrection == u"true"); }
 
-std::u16string TTopBar::TransferKeyDown(int KeyCode, bool& Block) { return KeyLayout->ProcessVKeyDown(KeyCode, Block); }
+std::u16string TTopBar::TransferKeyDown(int KeyCode, bool& Block) {
+  // The key may come before the window watch has seen the new window in front.
+  FollowForegroundWindow(true);
+  return KeyLayout->ProcessVKeyDown(KeyCode, Block);
+}
 
 void TTopBar::TransferKeyUp(int KeyCode, bool& Block) { KeyLayout->ProcessVKeyUP(KeyCode, Block); }
 
@@ -274,29 +286,67 @@ void TTopBar::RestoreRecordedMode(const TModeRecord* record, bool hideCandidates
   // "S" switches to English only from Bangla; no record switches whenever the mode is not English.
   if (mode == enumMode::ASCII) return;
   KeyLayout->SetKeyboardMode(enumMode::ASCII);
-  if (hideCandidatesForEnglish) KeyLayout->HideCandidateWindow();
+  if (hideCandidatesForEnglish) KeyLayout->EndWords();
 }
 
-void TTopBar::WindowCheckTimer() {
+void TTopBar::WindowCheckTimer() { FollowForegroundWindow(false); }
+
+void TTopBar::FollowForegroundWindow(bool forKey) {
   const Hwnd window = Os().GetForegroundWindow();
   if (window == 0 || !Os().IsWindow(window) || IgnorableWindow(window)) return;
+  const bool changed = window != LastWindow;
+  if (forKey && !changed) return;
+  if (changed) {
+    // The words typed into the window left behind end there, whatever the input mode; a key
+    // release missed meanwhile (an elevated window in front) must not hold Ctrl down.
+    KeyLayout->EndWords();
+    SyncHeldModifiers();
+  }
   const auto recorded = [](const auto& dict, const auto& key) -> const TModeRecord* {
     const auto it = dict.find(key);
     return it == dict.end() ? nullptr : &it->second;
   };
   const auto& inputmode = Settings().inputmode;
+  // Inside the hook procedure the hook stays: it is being called.
   if (inputmode == u"window") {
-    if (window == LastWindow) return;
-    KeyLayout->ReinstallHook();
+    if (!changed) return;
+    if (!forKey) KeyLayout->ReinstallHook();
     RestoreRecordedMode(recorded(*WindowDictN, window), false);
   } else if (inputmode == u"tab") {
-    KeyLayout->ReinstallHook();
+    if (!forKey) KeyLayout->ReinstallHook();
     RestoreRecordedMode(recorded(*WindowDict, Os().GetWindowTextW(window)), true);
-  } else {
-    if (window == LastWindow) return;
-    KeyLayout->HideCandidateWindow();
+  } else if (!changed) {
+    return;
   }
   LastWindow = window;
+}
+
+void TTopBar::StartInputWatch() {
+  platform::InputWatchEvents events;
+  events.MouseButtonDown = [this](Hwnd window) { MouseButtonDown(window); };
+  HookClock = [] { return Os().GetTickCount(); };
+  events.RawKey = [this](const platform::RawKeyEvent& event) {
+    if (!KeyLayout) return;
+    const DWORD now = Os().GetTickCount();
+    if (event.up && !event.injected) AltReleasedAt(event.vk, now);
+    if (HookWatchdog.RawKey(now)) RecoverHook();
+  };
+  events.SessionBack = [this] {
+    if (KeyLayout) RecoverHook();
+  };
+  Os().StartInputWatch(std::move(events));
+}
+
+void TTopBar::MouseButtonDown(Hwnd window) {
+  // The bar and the candidate window are ours and keep their own meaning.
+  if (!KeyLayout || Os().GetWindowThreadProcessId(window) == Os().GetCurrentThreadId()) return;
+  KeyLayout->EndWords();
+}
+
+void TTopBar::RecoverHook() {
+  // The keys the hook missed reached the application: the words on screen are not the engines'.
+  KeyLayout->EndWords();
+  KeyLayout->ReinstallHook();
 }
 
 }  // namespace quilo

@@ -86,6 +86,13 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   void FormClose() override;
 
  private:
+  // Notices a new window in front (at a timer tick, or at a key that came first): ends the words
+  // of the window left behind and restores the new one's mode.
+  void FollowForegroundWindow(bool forKey);
+  // Mouse clicks, keyboard input the hook missed, unlock and resume.
+  void StartInputWatch();
+  void MouseButtonDown(Hwnd window);
+  void RecoverHook();
   // Restores the mode recorded for the window now in front (English when none is recorded).
   void RestoreRecordedMode(const TModeRecord* record, bool hideCandidatesForEnglish);
   void TintSwitchButton();

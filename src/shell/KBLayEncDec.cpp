@@ -93,17 +93,17 @@ void KBDLayout::SetKeyboardMode(enumMode Value) {
 void KBDLayout::ToggleMode() {
   if (k_Mode == enumMode::ASCII) {
     SetKeyboardMode(enumMode::UNICODE);
+    EndWords();
     return;
   }
   SetKeyboardMode(enumMode::ASCII);
-  if (Candidates().PreviewWVisible() && Settings().phoneticwindow == u"true") {
-    ResetDeadKey();
-    Candidates().ChangeVisibility();
-    ClearCandidateText();
-  }
+  // Whatever the candidate window shows: a word left open would be continued, with Backspaces,
+  // when Bangla typing comes back.
+  EndWords();
 }
 
 void KBDLayout::SetCurrentKeyboardLayout(std::u16string Value) {
+  EndWords();
   RemoveKeyboardHook();
   if (Value != Phonetic && !LoadFixedLayout(Value)) {
     platform::Os().MessageBoxW(Bar.Handle(), u"Could not load " + Value + u"\n\nLayout switched back to Quilo.",
@@ -125,10 +125,11 @@ void KBDLayout::ClearCandidateText() {
   if (!Candidates().Text().empty()) Candidates().SetText(u"");
 }
 
-void KBDLayout::HideCandidateWindow() {
+void KBDLayout::EndWords() {
+  ResetDeadKey();
+  NativeTyping_->ForgetWord();
   Candidates().ChangeVisibility();
   ClearCandidateText();
-  ResetDeadKey();
 }
 
 void KBDLayout::SetCandidateView(TCandidateView* NewView) {

@@ -52,8 +52,9 @@ class KBDLayout : public TTypingContext {
   void ReinstallHook();
   // Empties the candidate window's text, which hides it.
   void ClearCandidateText();
-  // Hides the candidate window and ends the words typed into the window that had the focus.
-  void HideCandidateWindow();
+  // Ends the word of both engines and hides the candidate window: the text before the caret is
+  // no longer what they typed (another window, layout or mode, a click, keys the hook missed).
+  void EndWords();
 
   KeyBoardLL& NativeTyping() { return *NativeTyping_; }
 

@@ -228,8 +228,11 @@ void TE2BCharBased::Convert() {
       const std::u16string first = WStringList.empty() ? std::u16string() : WStringList.front();
       for (const auto& candidate : WStringList)
         if (candidate != R1 && candidate != R2) items.push_back(candidate);
-      SelectFirst();
-      ChooseSelection(word, R1, R2, first);
+      // Decided before anything is typed, so the word goes on screen once.
+      if (const std::u16string* chosen = ChooseSelection(word, R1, R2, first))
+        Select(*chosen);
+      else
+        SelectFirst();
     }
   }
   AddMeaning();
@@ -262,19 +265,15 @@ void TE2BCharBased::BuildDictionaryCandidates(const TAffixes& Word, const std::u
   for (auto& candidate : WStringList) candidate = prefix + candidate + suffix;
 }
 
-void TE2BCharBased::ChooseSelection(const TAffixes& Word, const std::u16string& R1,
-                                    const std::u16string& R2, const std::u16string& First) {
+const std::u16string* TE2BCharBased::ChooseSelection(const TAffixes& Word, const std::u16string& R1,
+                                                    const std::u16string& R2, const std::u16string& First) {
   const auto learned = UserPostCorrections().find(Word.Core);
-  if (learned != UserPostCorrections().end() && IsTrue(Settings().postcorrection))
-    Select(learned->second);
-  else if (WStringList.empty() || Word.Core.size() == 1)
-    SelectConversion(R1, R2);
-  else if (R1 != R2 && FAutoCorrect)
-    Select(R1);
-  else if (Settings().pmode == u"dictionary")
-    Select(First);
-  else if (Settings().pmode == u"character")
-    Select(R2);
+  if (learned != UserPostCorrections().end() && IsTrue(Settings().postcorrection)) return &learned->second;
+  if (WStringList.empty() || Word.Core.size() == 1) return ConversionChoice(R1, R2);
+  if (R1 != R2 && FAutoCorrect) return &R1;
+  if (Settings().pmode == u"dictionary") return &First;
+  if (Settings().pmode == u"character") return &R2;
+  return nullptr;
 }
 
 void TE2BCharBased::AddMeaning() {
@@ -305,11 +304,16 @@ void TE2BCharBased::Choose(const std::u16string* Item) {
   Window().SetList(Candidates.Items, Candidates.ItemIndex);
 }
 
+const std::u16string* TE2BCharBased::ConversionChoice(const std::u16string& R1, const std::u16string& R2) const {
+  if (R1 == R2) return nullptr;
+  return FAutoCorrect ? &R1 : &R2;
+}
+
 void TE2BCharBased::SelectConversion(const std::u16string& R1, const std::u16string& R2) {
-  if (R1 == R2)
-    SelectFirst();
+  if (const std::u16string* chosen = ConversionChoice(R1, R2))
+    Select(*chosen);
   else
-    Select(FAutoCorrect ? R1 : R2);
+    SelectFirst();
 }
 
 void TE2BCharBased::SelectCandidate(const std::u16string& Item) {

@@ -55,13 +55,16 @@ class TE2BCharBased {
   void ShowWordInWindow();
   void Convert();
   void BuildDictionaryCandidates(const TAffixes& Word, const std::u16string& R2);
-  void ChooseSelection(const TAffixes& Word, const std::u16string& R1, const std::u16string& R2,
-                       const std::u16string& First);
+  // The text to select among the candidates; null for the first item.
+  const std::u16string* ChooseSelection(const TAffixes& Word, const std::u16string& R1, const std::u16string& R2,
+                                        const std::u16string& First);
   void AddMeaning();
   void Learn();
   void Select(const std::u16string& Text);
   void SelectFirst();
-  // The conversion the auto-correct switch asks for: R1 when it is on, R2 when it is off.
+  // The conversion the auto-correct switch asks for: R1 when it is on, R2 when it is off; null
+  // when both are the same (the first item).
+  const std::u16string* ConversionChoice(const std::u16string& R1, const std::u16string& R2) const;
   void SelectConversion(const std::u16string& R1, const std::u16string& R2);
   // Puts the selected item on screen (none for an empty list).
   void Apply(const std::u16string* Item);

@@ -31,8 +31,16 @@ out="$("$cli" type --data "$work/empty" 'abc' 2>"$work/err")"; rc=$?
 [ -z "$out" ] || fail "printed '$out' without data files"
 grep -q '^MESSAGEBOX Quilo: ' "$work/err" || fail "no message box on stderr"
 
-"$cli" type '{NOPE}' >/dev/null 2>&1; rc=$?
-[ "$rc" -eq 2 ] || fail "malformed keys exit $rc"
+# Several windows: one line each, in window order, line breaks written as \r and \n.
+out="$("$cli" type 'a{ENTER}b{Window:3}c{Window:2}d' 2>/dev/null)"; rc=$?
+[ "$rc" -eq 0 ] && [ "$out" = $'a\\r\\nb\nd\nc' ] || fail "several windows: rc $rc, printed '$out'"
+
+for keys in '{NOPE}' '{Window:0}' '{ClickAt:x}' '{Drop:Nope}' '{HookLost:1}'; do
+  "$cli" type "$keys" >/dev/null 2>&1; rc=$?
+  [ "$rc" -eq 2 ] || fail "malformed keys $keys exit $rc"
+done
+"$cli" xdotool 'a{Window:2}' >/dev/null 2>&1; rc=$?
+[ "$rc" -eq 2 ] || fail "xdotool takes {Window:2}: exit $rc"
 
 # An option without its value is an argument error, not text to type.
 for args in "x --set" "x --layout" "x --data" "--set"; do

@@ -59,9 +59,12 @@ std::string RunCase(const CaseFile& file, const std::string& keys, const std::st
   for (const auto& [name, value] : file.settings)
     session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
   if (session.Start() == StartResult::Running) session.Type(keys);
-  const std::u16string text = session.Text();
+  // Several windows: their texts in window order, joined by " | ".
+  std::string text;
+  const std::vector<std::u16string> texts = session.Texts();
+  for (std::size_t i = 0; i < texts.size(); ++i) text += (i == 0 ? "" : " | ") + ToUtf8(texts[i]);
   session.Exit();
-  return ToUtf8(text);
+  return text;
 }
 
 TEST(CaseFiles, EveryCaseTypesItsExpectedText) {

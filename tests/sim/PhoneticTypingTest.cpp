@@ -108,5 +108,37 @@ TEST(PhoneticLearning, ChosenCandidateSurvivesARestartWhenSaved) {
   }
 }
 
+// Every key puts its word on screen once: the Backspaces and characters it injects are exactly
+// the edit from the text before the key to the text after it, whichever rule chose the selection.
+TEST(PhoneticSelection, EachKeyInjectsOnlyTheEditOfTheWord) {
+  const char16_t* modes[] = {u"dictionary", u"character", u"normal"};
+  const char* words[] = {"shundo", "ami", "banglay", "manusher", "kt"};
+  for (const char16_t* pmode : modes) {
+    SimSession session(QUILO_DATA_DIR, testing::FreshFolder());
+    session.desktop.SetRegString(SettingsKey, u"keyboardlayout", u"Quilo Phonetic");
+    session.desktop.SetRegString(SettingsKey, u"pmode", pmode);
+    session.desktop.SetRegString(SettingsKey, u"postcorrection", u"false");
+    ASSERT_EQ(session.Start(), StartResult::Running);
+    session.Type("{F10}");
+    for (const char* word : words) {
+      for (const char* c = word; *c != 0; ++c) {
+        const std::u16string before = session.Text();
+        session.desktop.ClearLogs();
+        session.Type(std::string(1, *c));
+        const std::u16string after = session.Text();
+        std::size_t shared = 0;
+        while (shared < before.size() && shared < after.size() && before[shared] == after[shared]) ++shared;
+        std::u16string edit;
+        for (std::size_t i = shared; i < before.size(); ++i) edit += u"<BS>";
+        edit += after.substr(shared);
+        EXPECT_EQ(ToUtf8(testing::InjectedText(session.desktop)), ToUtf8(edit))
+            << ToUtf8(pmode) << ": " << std::string(word, c + 1);
+      }
+      session.Type("{SPACE}");
+    }
+    session.Exit();
+  }
+}
+
 }  // namespace
 }  // namespace quilo

@@ -69,6 +69,7 @@ helper() { wine "$QUILO_BIN/wine_helper.exe" "$@" 2>/dev/null; }
 
 notepad_text_is() { [ "$(helper text)" = "$1" ]; }
 notepad_has_text() { [ -n "$(helper text)" ]; }
+notepad_text_ends_with() { [[ "$(helper text)" == *"$1" ]]; }
 # The message box with caption $1 says $2 (the helper closes the box it read).
 dialog_says() { helper dialog "$1" | tr -d '\r' | grep -qxF "$2"; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }

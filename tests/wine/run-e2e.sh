@@ -161,6 +161,30 @@ type_keys "ami"
 if wait_for 30 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
   fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
 
+# A click into the text mid-word moves the caret: the word ends, and the next letter starts a new
+# one where the caret now stands instead of erasing there.
+helper clear
+type_keys "{F10}tumi k"
+wait_for 30 notepad_text_is "তুমি ক"
+read -r x y < <(helper charat 2)
+xdotool mousemove "$x" "$y" click 1 mousemove 640 400
+type_keys "h{F10}"
+if wait_for 30 notepad_text_is "তুহমি ক"; then pass "a click mid-word ends the word"; else
+  fail "a click mid-word ends the word" "Notepad has [$(helper text)]"; fi
+
+# The hook's thread held still while keys are typed: the hook calls time out, and a system that
+# drops the hook then has it installed again by the watchdog. Bangla typing goes on after it.
+helper clear
+type_keys "{F10}ami "
+helper stall TTopBar 7000 &
+stall=$!
+sleep 1
+type_keys "x"
+wait "$stall"
+type_keys "{SPACE}ami {F10}"
+if wait_for 30 notepad_text_ends_with "আমি "; then pass "typing goes on after the hook timed out"; else
+  fail "typing goes on after the hook timed out" "Notepad has [$(helper text)]"; fi
+
 wine "$WIN_EXE" >"$QUILO_WORK/quilo-second.log" 2>&1 &
 second=$!
 if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi

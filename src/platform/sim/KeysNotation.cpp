@@ -1,5 +1,6 @@
 #include "platform/sim/KeysNotation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -76,6 +77,43 @@ void Stroke(std::vector<KeyStroke>& out, const std::vector<int>& held, Key key) 
   for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) out.push_back({*it, false});
 }
 
+// A whole number after "NAME:" in braces.
+int Number(std::string_view text, std::string_view what) {
+  if (text.empty() || text.size() > 6 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    throw KeysError(std::string(what) + " needs a number");
+  return std::stoi(std::string(text));
+}
+
+// The braced forms that are no key: faults and the mouse. False for a key.
+bool Event(std::vector<KeyStroke>& out, std::string_view inside) {
+  const auto colon = inside.find(':');
+  const std::string name = Upper(inside.substr(0, colon));
+  const std::string_view argument = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
+  if (name == "HOOKLOST" && colon == std::string_view::npos) {
+    out.push_back({0, true, StrokeKind::HookLost, 0});
+  } else if (colon == std::string_view::npos) {
+    return false;
+  } else if (name == "WINDOW") {
+    const int n = Number(argument, "{Window:N}");
+    if (n < 1) throw KeysError("windows are numbered from 1");
+    out.push_back({0, true, StrokeKind::Window, n});
+  } else if (name == "CLICKAT") {
+    out.push_back({0, true, StrokeKind::ClickAt, Number(argument, "{ClickAt:N}")});
+  } else if (name == "DROP") {
+    const std::string key = Upper(argument);
+    int vk = 0;
+    for (const auto& m : Modifiers)
+      if (m.name == key) vk = m.vk;
+    if (vk == 0) vk = BracedKey(argument).vk;
+    out.push_back({vk, true});
+    out.push_back({vk, false, StrokeKind::DropRelease, 0});
+  } else {
+    throw KeysError("unknown {" + std::string(inside) + "}");
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<KeyStroke> ParseKeys(std::string_view keys) {
@@ -92,6 +130,7 @@ std::vector<KeyStroke> ParseKeys(std::string_view keys) {
     if (close == std::string_view::npos) throw KeysError("unclosed { in keys");
     const auto inside = keys.substr(i + 1, close - i - 1);
     i = close;
+    if (Event(out, inside)) continue;
     std::vector<int> held;
     std::size_t start = 0;
     for (auto plus = inside.find('+'); plus != std::string_view::npos; plus = inside.find('+', start)) {

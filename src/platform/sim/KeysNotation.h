@@ -1,16 +1,28 @@
 #pragma once
 // The KEYS notation of the CLI and the whole-system tests: each printable ASCII character except
 // "{" is the US key that types it (left Shift held around it when it needs Shift); "{NAME}" is one
-// key; "{Ctrl+Alt+B}" holds modifiers around a key.
+// key; "{Ctrl+Alt+B}" holds modifiers around a key. Faults and the mouse: "{Window:N}", "{ClickAt:N}",
+// "{Drop:NAME}" (NAME a key or a modifier), "{HookLost}".
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 namespace quilo::sim {
 
+// What the user or the system does at one step: mostly a key press or release.
+enum class StrokeKind {
+  Key,
+  Window,       // {Window:N}: edit window N comes to the foreground (`number`)
+  ClickAt,      // {ClickAt:N}: a click puts the focused field's caret before unit N (`number`)
+  DropRelease,  // the release of {Drop:NAME}: it reaches the applications, not the hook
+  HookLost,     // {HookLost}: the system removes the keyboard hook silently
+};
+
 struct KeyStroke {
   int vk = 0;
   bool down = true;
+  StrokeKind kind = StrokeKind::Key;
+  int number = 0;
 };
 
 struct KeysError : std::invalid_argument {

@@ -75,7 +75,7 @@ void SimDesktop::Deliver(const KeyEvent& event) {
   record.time = tick_;
 
   bool swallowed = false;
-  if (hookProc_ != nullptr) {
+  if (hookProc_ != nullptr && !event.unhooked) {
     const HOOKPROC proc = hookProc_;
     swallowed = proc(HC_ACTION, message, reinterpret_cast<LPARAM>(&record)) != 0;
     HookCall call{event.vk, event.scan, message, event.injected, swallowed};
@@ -83,6 +83,7 @@ void SimDesktop::Deliver(const KeyEvent& event) {
     if (onHookCall) onHookCall(call);
   }
   if (swallowed) return;
+  ReportRawKey(event);
   ApplyToKeyState(event);
   ApplyToFocusedWindow(event);
 }

@@ -99,6 +99,20 @@ class SimDesktop : public platform::OsServices {
   void HoldMutexElsewhere(std::u16string name) { foreignMutexes_.insert(std::move(name)); }
   void FailHookInstallation(bool fail) { failHooks_ = fail; }
 
+  // --- Faults and the mouse (SimFaults.cpp) ---
+  // A click into the focused field that puts its caret before UTF-16 unit `unit` (past the end:
+  // at the end); the mouse hook sees the press first.
+  void ClickAt(std::size_t unit);
+  // A mouse button press over `window`, as the mouse hook reports it.
+  void PressMouseOver(Hwnd window);
+  // Delivers a key release to the applications without the hook seeing it.
+  void ReleaseKeyUnhooked(int vk);
+  // The system removes the keyboard hook silently, as after a hook call that took too long.
+  void LoseHook();
+  // The session is unlocked or the machine resumes.
+  void SessionBack();
+  bool InputWatched() const { return watching_; }
+
   // --- What the system did ---
   bool HookInstalled() const { return hookProc_ != nullptr; }
   int HookInstallations() const { return hookInstallations_; }
@@ -172,6 +186,10 @@ class SimDesktop : public platform::OsServices {
   void HideWindow(Hwnd window) override;
   int MessageBoxW(Hwnd owner, std::u16string_view text, std::u16string_view caption, UINT type) override;
 
+  // --- InputWatch (SimFaults.cpp) ---
+  bool StartInputWatch(platform::InputWatchEvents events) override;
+  void StopInputWatch() override;
+
  private:
   struct KeyEvent {
     DWORD vk = 0;
@@ -179,6 +197,7 @@ class SimDesktop : public platform::OsServices {
     bool up = false;
     bool injected = false;
     bool extended = false;
+    bool unhooked = false;  // reaches the applications without passing the hook
   };
   // A physical key as the keyboard sends it, its number-pad keys following Num Lock.
   KeyEvent Physical(int vk, bool up) const;
@@ -188,6 +207,8 @@ class SimDesktop : public platform::OsServices {
   using RegValues = std::map<std::u16string, RegValue>;
 
   void Feed(const KeyEvent& event);
+  // Raw input: every key event that reaches the applications.
+  void ReportRawKey(const KeyEvent& event);
   void Pump();
   void Deliver(const KeyEvent& event);
   void ApplyToKeyState(const KeyEvent& event);
@@ -238,6 +259,9 @@ class SimDesktop : public platform::OsServices {
   std::vector<std::vector<INPUT>> sendInputCalls_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<std::u16string> openedDocuments_;
+
+  platform::InputWatchEvents watch_;
+  bool watching_ = false;
 };
 
 }  // namespace quilo::sim

@@ -13,6 +13,7 @@ class Win32Os : public OsServices {
   quilo::LRESULT CallNextHookEx(Hhook hook, int nCode, quilo::WPARAM wParam, quilo::LPARAM lParam) override;
   bool UnhookWindowsHookEx(Hhook hook) override;
   std::int16_t GetKeyState(int vk) override;
+  std::int16_t GetAsyncKeyState(int vk) override;
   quilo::UINT SendInput(std::span<const quilo::INPUT> inputs, int cbSize) override;
   quilo::UINT MapVirtualKeyW(quilo::UINT code, quilo::UINT mapType) override;
 
@@ -64,6 +65,10 @@ class Win32Os : public OsServices {
   void MakeTopMost(Hwnd window) override;
   void HideWindow(Hwnd window) override;
   int MessageBoxW(Hwnd owner, std::u16string_view text, std::u16string_view caption, quilo::UINT type) override;
+
+  // InputWatch (Win32InputWatch.cpp)
+  bool StartInputWatch(InputWatchEvents events) override;
+  void StopInputWatch() override;
 };
 
 }  // namespace quilo::platform::win32

@@ -60,10 +60,11 @@ class HookDecisions : public ::testing::Test {
   }
 
   // "swallowed" or "passed", as the hook procedure answers the event.
-  std::string Event(int vk, bool down, DWORD flags = 0) {
+  std::string Event(int vk, bool down, DWORD flags = 0, DWORD time = 0) {
     KBDLLHOOKSTRUCT event{};
     event.vkCode = static_cast<DWORD>(vk);
     event.flags = flags;
+    event.time = time;
     const int before = keyboard.passedOn;
     const LRESULT result =
         KeyboardHookProc(HC_ACTION, down ? WM_KEYDOWN : WM_KEYUP, reinterpret_cast<LPARAM>(&event));
@@ -80,6 +81,37 @@ class HookDecisions : public ::testing::Test {
   testing::FakeKeyboard keyboard;
   FakeKeyTarget target;
 };
+
+// Raw input reports a release the hook may have missed; it comes later than the hook's calls.
+TEST_F(HookDecisions, ARawAltReleaseClearsOnlyAPressTheHookSawBeforeIt) {
+  struct Case {
+    int vk;
+    DWORD pressed, released;
+    bool held;
+  } cases[] = {
+      {VK_LMENU, 1000, 1100, false},  // the user let go
+      {VK_LMENU, 1100, 1000, true},   // an older release, reported after a new press
+      {VK_RMENU, 1000, 1100, false},
+      {VK_RMENU, 1100, 1000, true},
+  };
+  for (const Case& c : cases) {
+    Event(c.vk, true, 0, c.pressed);
+    AltReleasedAt(c.vk, c.released);
+    EXPECT_EQ(LeftAltHeld || RightAltHeld, c.held) << c.vk << " " << c.pressed << " " << c.released;
+    Event(c.vk, false, 0, c.released + 200);
+  }
+}
+
+// A release missed while the hook was away is not pressed again by the injection helpers.
+TEST_F(HookDecisions, InstallingTheHookReadsTheHeldCtrlKeysBack) {
+  keyboard.down = {VK_RCONTROL};
+  Event(VK_LCONTROL, true);
+  EXPECT_TRUE(LeftCtrlHeld);
+  InstallKeyboardHook();
+  EXPECT_FALSE(LeftCtrlHeld);
+  EXPECT_TRUE(RightCtrlHeld);
+  EXPECT_TRUE(CtrlHeld);
+}
 
 TEST_F(HookDecisions, EachEventIsDecidedInOrder) {
   struct Case {

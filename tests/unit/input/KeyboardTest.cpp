@@ -61,23 +61,31 @@ TEST_F(Injection, UnicodeTextGoesOneUnitPerCall) {
 
 TEST_F(Injection, BackspacesReleaseHeldCtrlKeysAroundThem) {
   struct Case {
-    bool right, left;
+    bool right, left;  // the user holds the key
+    bool flagged;      // the hook's flags say so, whatever the user holds
     int n;
     Calls expected;
   };
   const Case cases[] = {
-      {false, false, 0, {"down 08", "up 08"}},
-      {false, false, -3, {"down 08", "up 08"}},
-      {false, false, 2, {"down 08", "up 08", "down 08", "up 08"}},
-      {true, false, 2, {"up A3", "down 08", "up 08", "down 08", "up 08", "down A3"}},
-      {true, true, 1, {"up A3", "up A2", "down 08", "up 08", "down A3", "down A2"}},
+      {false, false, false, 0, {"down 08", "up 08"}},
+      {false, false, false, -3, {"down 08", "up 08"}},
+      {false, false, false, 2, {"down 08", "up 08", "down 08", "up 08"}},
+      {true, false, true, 2, {"up A3", "down 08", "up 08", "down 08", "up 08", "down A3"}},
+      {true, true, true, 1, {"up A3", "up A2", "down 08", "up 08", "down A3", "down A2"}},
+      // A release the hook never saw: the system knows the key is up, so it is not pressed again.
+      {false, false, true, 1, {"down 08", "up 08"}},
+      // A press it never saw: the held key is released around the Backspaces all the same.
+      {false, true, false, 1, {"up A2", "down 08", "up 08", "down A2"}},
   };
   for (const Case& c : cases) {
+    if (c.right) desktop.PressKey(VK_RCONTROL);
+    if (c.left) desktop.PressKey(VK_LCONTROL);
     desktop.ClearLogs();
-    RightCtrlHeld = c.right;
-    LeftCtrlHeld = c.left;
+    RightCtrlHeld = LeftCtrlHeld = c.flagged;
     SendBackspaces(c.n);
     EXPECT_EQ(Log(), c.expected) << "n=" << c.n << " right=" << c.right << " left=" << c.left;
+    desktop.ReleaseKey(VK_RCONTROL);
+    desktop.ReleaseKey(VK_LCONTROL);
   }
 }
 

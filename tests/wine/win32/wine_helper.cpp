@@ -5,6 +5,9 @@
 //   wine_helper window CLASS     succeeds when a visible top-level window of that class exists
 //   wine_helper rect CLASS       "left top width height" of that window on the screen
 //   wine_helper version FILE     the product version in the version resource of FILE
+//   wine_helper charat N         "x y": the screen point at the left edge of Notepad's character N
+//   wine_helper stall CLASS MS   holds the thread of that window still for MS milliseconds, so
+//                                that its keyboard hook calls time out
 // Exit code 0 on success, 1 when the window is not there.
 #include <windows.h>
 
@@ -110,6 +113,27 @@ int wmain(int argc, wchar_t** argv) {
                         &length))
       return 1;
     PrintUtf8(std::wstring(version, length > 0 ? length - 1 : 0));
+    return 0;
+  }
+  if (command == L"charat" && argc == 3) {
+    const HWND edit = NotepadEdit();
+    if (!edit) return 1;
+    const auto position = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(_wtoi(argv[2])), 0);
+    if (position == -1) return 1;
+    POINT point{static_cast<short>(LOWORD(position)) + 1, static_cast<short>(HIWORD(position)) + 4};
+    ClientToScreen(edit, &point);
+    std::printf("%ld %ld\n", point.x, point.y);
+    return 0;
+  }
+  if (command == L"stall" && argc == 4) {
+    const HWND window = FindWindowW(argv[2], nullptr);
+    const DWORD threadId = window ? GetWindowThreadProcessId(window, nullptr) : 0;
+    const HANDLE thread = threadId ? OpenThread(THREAD_SUSPEND_RESUME, FALSE, threadId) : nullptr;
+    if (!thread) return 1;
+    SuspendThread(thread);
+    Sleep(static_cast<DWORD>(_wtoi(argv[3])));
+    ResumeThread(thread);
+    CloseHandle(thread);
     return 0;
   }
   return 2;
