@@ -39,8 +39,7 @@ TEST_F(HookWatch, OnlyPressesOutsideTheProgramEndTheWord) {
     session.Type("h");
     EXPECT_EQ(Text(), c.text) << c.over;
     session.Type("{SPACE}");
-    desktop.Field()->text.clear();
-    desktop.Field()->caret = 0;
+    desktop.Field()->SetText(u"");
   }
 }
 

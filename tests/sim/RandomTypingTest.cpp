@@ -142,7 +142,7 @@ class RandomRun {
     std::map<Hwnd, std::u16string> texts;
     for (const auto& [number, window] : session_.EditWindows()) texts[window] = desktop.FieldText(window);
     const sim::EditField* field = desktop.Field();
-    const std::size_t caret = field != nullptr ? field->caret : 0;
+    const std::size_t caret = field != nullptr ? field->Caret() : 0;
     const bool english = RunningBar() != nullptr && RunningBar()->GetEncoding() == enumMode::ASCII;
 
     for (const sim::KeyStroke& stroke : sim::ParseKeys(step)) session_.Perform(stroke);

@@ -13,11 +13,7 @@ void SimDesktop::ClickAt(std::size_t unit) {
   PressMouseOver(foreground_);
   EditField* field = Field();
   if (field == nullptr) return;
-  const auto& text = field->text;
-  std::size_t caret = std::min(unit, text.size());
-  // A click never lands between the two halves of a surrogate pair.
-  if (caret > 0 && caret < text.size() && text[caret] >= 0xDC00 && text[caret] <= 0xDFFF) --caret;
-  field->caret = caret;
+  field->SetCaret(unit);  // never inside a CR LF or a surrogate pair
 }
 
 void SimDesktop::ReleaseKeyUnhooked(int vk) {
