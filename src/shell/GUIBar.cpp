@@ -4,6 +4,7 @@
 
 #include "platform/Os.h"
 #include "shell/Loaders.h"
+#include "shell/Skins.h"
 #include "shell/Startupgui.h"
 #include "storage/reg_rw.h"
 #include "text/Utf16.h"
@@ -44,12 +45,28 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar") {
   WindowCheck.OnTimer = [this] { WindowCheckTimer(); };
   Checkifidle.SetEnabled(true);
   PlaceButtons();
-  SwitchIco.OnClick = [this] { ToggleMode(); };
-  Tray.OnClick = [this] { ToggleMode(); };
+  Dragger.OnMouseDown = [this] { DraggerMouseDown(); };
+  SwitchIco.OnClick = [this] { SwitchIcoClick(); };
+  LayoutListIco.OnClick = [this] { LayoutListIcoClick(); };
+  CONIco.OnClick = [this] { CONIcoClick(); };
+  INFIco.OnClick = [this] { INFIcoClick(); };
+  EXITIco.OnClick = [this] { EXITIcoClick(); };
+  for (ui::TControl* button : {&Dragger, &SwitchIco, &LayoutListIco, &CONIco, &INFIco, &EXITIco}) {
+    button->OnMouseEnter = [this, button](int x, int y) { ButtonMouseEnter(*button, x, y); };
+    button->OnMouseLeave = [this] { sAlphaHints1.HideHint(); };
+  }
+  Tray.OnClick = [this] { KeyLayout->ToggleMode(); };
+  Tray.OnDblClick = [this] { TrayDblClick(); };
+  Tray.OnMouseDown = [this](int x, int y) { TrayMouseDown(x, y); };
+  // A polite close from outside (the installer, the end of the Windows session) saves like Exit.
+  ui::Application().OnEndRequest = [this] { ExitApp(); };
 
   LoadWordDatabaseStep();
   loadsettings();
   InitHints();
+  ActiveSkin = BuiltInSkins.front();
+  for (std::u16string_view skin : BuiltInSkins)
+    if (skin == Settings().theme) ActiveSkin = skin;
   TopBarDocToTop();
   LoadApp();
   if (Splash != nullptr) Splash->SplashTimer.SetEnabled(true);
@@ -62,6 +79,7 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar") {
 TTopBar::~TTopBar() {
   if (KeyTarget == this) KeyTarget = nullptr;
   if (TopBar == this) TopBar = nullptr;
+  ui::Application().OnEndRequest = nullptr;
 }
 
 void TTopBar::LoadApp() {
@@ -191,7 +209,9 @@ void TTopBar::CheckifidleTimer() {
 void TTopBar::ShowHintsTimer() {
   ShowHints.SetEnabled(false);
   if (Visible() && Settings().hints == u"true") {
-    StartupHintShown = SwitchIco.Hint;
+    // Below the switch button, a little to its left.
+    sAlphaHints1.ShowHint(SwitchIco.Hint, Left() + SwitchIco.Left - 10, Top() + SwitchIco.Height + 3,
+                          StartupHintShownFor);
     Settings().hints = u"false";
   }
 }
