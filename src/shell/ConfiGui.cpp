@@ -70,8 +70,8 @@ void TOptions::Layout() {
   };
   const Page pages[] = {
       {Gener, GENERALSEC, u"Gener", u"General", u"GENERALSEC"},
-      {Shor, ShortcutSEC, u"Shor", u"Switching key", u"ShortcutSEC"},
-      {Inte, InterfaceSEC, u"Inte", u"Interface", u"InterfaceSEC"},
+      {Shor, ShortcutSEC, u"Shor", u"Keys", u"ShortcutSEC"},
+      {Inte, InterfaceSEC, u"Inte", u"Look", u"InterfaceSEC"},
       {KBRD, Phonetic, u"KBRD", u"Phonetic", u"Phonetic"},
       {sSpeedButton1, AutoCompSEC, u"sSpeedButton1", u"Windows", u"AutoCompSEC"},
       {sSpeedButton2, BasicS, u"sSpeedButton2", u"Fixed layouts", u"BasicS"},
@@ -115,13 +115,15 @@ void TOptions::Layout() {
   };
 
   add(startwos, GENERALSEC, 0, u"startwos", u"Start Quilo with Windows");
-  group(sRadioGroup1, GENERALSEC, 1, 3, u"sRadioGroup1", u"At start-up show", showasGroup_,
-        {{&sAT, {u"sAT", u"The bar"}}, {&SSt, {u"SSt", u"The tray icon"}}, {&Lremem, {u"Lremem", u"What was shown last"}}});
-
-  add(CKBM, ShortcutSEC, 0, u"CKBM", u"Key that switches Bangla typing on and off:");
-  add(sComboBox2, ShortcutSEC, 1, u"sComboBox2", u"");
+  add(CKBM, GENERALSEC, 1, u"CKBM", u"Key that switches Bangla typing on and off:");
+  add(sComboBox2, GENERALSEC, 2, u"sComboBox2", u"");
   for (int n = 1; n <= 12; ++n) sComboBox2.Items.push_back(u"F" + FromUtf8(std::to_string(n)));
   sComboBox2.Items.push_back(u"Ctrl+Space");
+  group(sRadioGroup1, GENERALSEC, 3, 3, u"sRadioGroup1", u"At start-up show", showasGroup_,
+        {{&sAT, {u"sAT", u"The bar"}}, {&SSt, {u"SSt", u"The tray icon"}}, {&Lremem, {u"Lremem", u"What was shown last"}}});
+
+  add(navT, ShortcutSEC, 0, u"navT", u"Tab moves to the next candidate");
+  add(ptd, ShortcutSEC, 1, u"ptd", u"Shift+\\ types a period that stays a period");
 
   add(ThCH, InterfaceSEC, 0, u"ThCH", u"Skin:");
   add(sSkinSelector1, InterfaceSEC, 1, u"sSkinSelector1", u"");
@@ -130,7 +132,6 @@ void TOptions::Layout() {
     if (TopBar != nullptr) TopBar->ActiveSkin = sSkinSelector1.Selected();
   };
   add(sacw, InterfaceSEC, 2, u"sacw", u"Candidate window for phonetic typing");
-  add(acw, InterfaceSEC, 3, u"acw", u"Word completion for fixed layouts");
 
   group(RadioGroup1, Phonetic, 0, 3, u"RadioGroup1", u"Pre-selected candidate", pmodeGroup_,
         {{&md, {u"md", u"The best dictionary word"}},
@@ -138,17 +139,16 @@ void TOptions::Layout() {
          {&mn, {u"mn", u"No dictionary search"}}});
   add(EngChar, Phonetic, 4, u"EngChar", u"Offer the typed English letters too");
   add(pcs, Phonetic, 5, u"pcs", u"Correct words from the correction lists");
-  add(ptd, Phonetic, 6, u"ptd", u"Shift+\\ types a period that stays a period");
-  add(dotS, Phonetic, 7, u"dotS", u"Upper-case J keeps its own rule");
-  add(rwc, Phonetic, 8, u"rwc", u"Remember the words I choose");
+  add(dotS, Phonetic, 6, u"dotS", u"Upper-case J keeps its own rule");
+  add(rwc, Phonetic, 7, u"rwc", u"Remember the words I choose");
 
   group(sRadioGroup3, AutoCompSEC, 0, 3, u"sRadioGroup3", u"Bangla on or off", inputmodeGroup_,
         {{&mfn, {u"mfn", u"For all windows at once"}},
          {&mfew, {u"mfew", u"Per window"}},
          {&mfewt, {u"mfewt", u"Per window title (browser tabs)"}}});
-  add(navT, AutoCompSEC, 4, u"navT", u"Tab moves to the next candidate");
 
-  add(nPad, BasicS, 0, u"nPad", u"Number-pad keys type Bangla digits");
+  add(acw, BasicS, 0, u"acw", u"Word completion while typing");
+  add(nPad, BasicS, 1, u"nPad", u"Number-pad keys type Bangla digits");
 
   const struct {
     ui::TButton& button;

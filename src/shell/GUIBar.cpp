@@ -266,13 +266,16 @@ void TTopBar::TintSwitchButton() {
 void TTopBar::PlaceButtons() {
   struct Place {
     ui::TControl* button;
+    const char16_t* name;
     int width;
     const char16_t* caption;
   };
-  const Place places[] = {{&Dragger, 14, u"::"},     {&SwitchIco, 40, u"BN"}, {&LayoutListIco, 110, u""},
-                          {&CONIco, 32, u"Opt"},     {&INFIco, 32, u"Info"},  {&EXITIco, 32, u"X"}};
+  const Place places[] = {{&Dragger, u"Dragger", 14, u"::"},       {&SwitchIco, u"SwitchIco", 40, u"BN"},
+                          {&LayoutListIco, u"LayoutListIco", 110, u""}, {&CONIco, u"CONIco", 32, u"Opt"},
+                          {&INFIco, u"INFIco", 32, u"Info"},       {&EXITIco, u"EXITIco", 32, u"X"}};
   int left = 0;
   for (const Place& place : places) {
+    place.button->Name = place.name;
     place.button->Left = left;
     place.button->Width = place.width;
     place.button->Height = BarHeight;
