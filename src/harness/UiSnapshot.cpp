@@ -33,6 +33,7 @@ std::vector<std::string> Utf8(const std::vector<std::u16string>& items) {
 ControlState StateOf(const ui::TControl& control) {
   ControlState state;
   state.name = ToUtf8(control.Name);
+  state.left = control.Left, state.top = control.Top, state.width = control.Width, state.height = control.Height;
   state.visible = control.Showing();
   state.hint = Unless(control.Hint);
   if (control.Color != 0) state.color = Hex(control.Color);
@@ -84,7 +85,11 @@ std::string Joined(const std::vector<std::string>& items, const std::string& bet
 
 // The JSON members of a control, in the order of the documentation.
 std::vector<std::pair<std::string, std::string>> Members(const ControlState& c) {
-  std::vector<std::pair<std::string, std::string>> m{{"name", Quoted(c.name)}};
+  std::vector<std::pair<std::string, std::string>> m{{"name", Quoted(c.name)},
+                                                     {"left", std::to_string(c.left)},
+                                                     {"top", std::to_string(c.top)},
+                                                     {"width", std::to_string(c.width)},
+                                                     {"height", std::to_string(c.height)}};
   if (c.caption) m.emplace_back("caption", Quoted(*c.caption));
   if (c.hint) m.emplace_back("hint", Quoted(*c.hint));
   if (c.color) m.emplace_back("color", Quoted(*c.color));
@@ -107,6 +112,7 @@ std::string Unquoted(const std::string& json) {
 UiSnapshot TakeScreen(SimSession& session) {
   UiSnapshot snapshot;
   snapshot.field = ToUtf8(session.Text());
+  if (ui::Application().Terminated()) return snapshot;  // the program has ended: nothing is on screen
   for (const ui::TForm* form : ui::FormsInFront()) {
     FormState state{ToUtf8(form->Name()), ToUtf8(form->Caption()), form->Left(), form->Top(), form->Width(), form->Height(),
                     form->AlphaBlend() ? form->AlphaBlendValue() : 255, {}};

@@ -13,6 +13,7 @@ class SimSession;
 
 struct ControlState {
   std::string name;
+  int left = 0, top = 0, width = 0, height = 0;
   std::optional<std::string> caption, hint, color, text, selected, section;
   bool visible = true;
   std::optional<bool> checked;

@@ -181,6 +181,8 @@ void TTopBar::ShowOnTray() {
 void TTopBar::RestoreFromTray() {
   if (Visible()) return;
   ModeSwitch_State = KeyLayout->KeyboardMode() == enumMode::UNICODE ? ButtonState::State2 : ButtonState::State1;
+  // Mode changes in the tray swapped only the icon: the button shows the mode it comes back to.
+  TintSwitchButton();
   Tray.SetVisible(false);
   savebarstate();
   Show();
