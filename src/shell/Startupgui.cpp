@@ -11,6 +11,7 @@ TSplash::TSplash() : ui::TForm(u"Splash") {
   Splash = this;
   SetBounds(0, 0, 400, 250);
   SetCaption(u"Quilo");
+  Font.Size = 16;
   MakeTopMost(Handle());
   MakeNoActivate(Handle());
   SplashTimer.SetInterval(SplashInterval);
