@@ -11,7 +11,7 @@ namespace {
 
 using platform::win32::Wide;
 
-int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, ::DWORD, ::LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
 }
@@ -24,7 +24,7 @@ bool Installed(const std::wstring& family) {
   family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
   bool found = false;
   const HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExW(screen, &wanted, FoundFamily, reinterpret_cast<LPARAM>(&found), 0);
+  EnumFontFamiliesExW(screen, &wanted, FoundFamily, reinterpret_cast<::LPARAM>(&found), 0);
   ReleaseDC(nullptr, screen);
   return known[family] = found;
 }
