@@ -64,14 +64,19 @@ void TRadioButton::SetChecked() {
   Checked = true;
 }
 
-std::u16string TComboBox::Selected() const {
+std::u16string TItemsControl::Selected() const {
   return ItemIndex >= 0 && ItemIndex < static_cast<int>(Items.size()) ? Items[ItemIndex] : std::u16string();
 }
 
-bool TComboBox::UserPick(std::u16string_view text) {
+bool TItemsControl::Select(std::u16string_view text) {
   const auto it = std::find(Items.begin(), Items.end(), text);
   if (it == Items.end()) return false;
   ItemIndex = static_cast<int>(it - Items.begin());
+  return true;
+}
+
+bool TComboBox::UserPick(std::u16string_view text) {
+  if (!Select(text)) return false;
   if (OnChange) OnChange();
   return true;
 }
@@ -91,14 +96,8 @@ void TListBox::ScrollToSelection() {
   TopIndex = std::clamp(TopIndex, 0, std::max(0, count - rows));
 }
 
-std::u16string TListBox::Selected() const {
-  return ItemIndex >= 0 && ItemIndex < static_cast<int>(Items.size()) ? Items[ItemIndex] : std::u16string();
-}
-
 bool TListBox::UserPick(std::u16string_view text) {
-  const auto it = std::find(Items.begin(), Items.end(), text);
-  if (it == Items.end()) return false;
-  ItemIndex = static_cast<int>(it - Items.begin());
+  if (!Select(text)) return false;
   ScrollToSelection();
   Click();
   return true;

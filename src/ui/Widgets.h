@@ -79,12 +79,18 @@ struct TRadioButton : TControl {
   }
 };
 
-// A drop-down list to choose one item from.
-struct TComboBox : TControl {
+// A control of lines to choose from.
+struct TItemsControl : TControl {
   std::vector<std::u16string> Items;
-  int ItemIndex = -1;
-  std::function<void()> OnChange;
+  int ItemIndex = -1;  // -1: none selected
   std::u16string Selected() const;
+  // Selects the first item `text`; false when there is none.
+  bool Select(std::u16string_view text);
+};
+
+// A drop-down list to choose one item from.
+struct TComboBox : TItemsControl {
+  std::function<void()> OnChange;
   // Selects the item `text` as the user does (the change event runs); false when there is none.
   bool UserPick(std::u16string_view text);
 };
@@ -101,16 +107,13 @@ class TEdit : public TControl {
 };
 
 // A list of lines; a click on a line selects it and runs OnClick.
-class TListBox : public TControl {
+class TListBox : public TItemsControl {
  public:
-  std::vector<std::u16string> Items;
-  int ItemIndex = -1;
   // The first line shown; the list scrolls so that the selected line is in view.
   int TopIndex = 0;
   int ItemHeight = 18;
   int VisibleRows() const { return ItemHeight > 0 ? std::max(1, Height / ItemHeight) : 1; }
   void ScrollToSelection();
-  std::u16string Selected() const;
   // Clicks the first line `text` as the user does; false when there is none.
   bool UserPick(std::u16string_view text);
 };

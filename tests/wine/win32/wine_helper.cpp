@@ -98,5 +98,12 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     return 0;
   }
+  if (command == L"client" && argc == 3) {  // where the client area of the window starts on the screen
+    const HWND window = FindWindowW(argv[2], nullptr);
+    POINT origin{0, 0};
+    if (!window || !ClientToScreen(window, &origin)) return 1;
+    std::printf("%ld %ld\n", origin.x, origin.y);
+    return 0;
+  }
   return 2;
 }
