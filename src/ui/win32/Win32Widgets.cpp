@@ -3,7 +3,11 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/WideText.h"
 #include "ui/win32/Fonts.h"
@@ -18,6 +22,7 @@ using platform::win32::Wide;
 Win32Widgets* self = nullptr;
 
 constexpr UINT TrayCallback = WM_APP + 1;
+constexpr UINT ClosePopupsMessage = WM_APP + 2;
 constexpr UINT TrayId = 1;
 constexpr UINT_PTR RepaintTimer = 1;
 constexpr UINT RepaintInterval = 100;
@@ -53,6 +58,7 @@ Win32Widgets::Win32Widgets(HINSTANCE instance) : instance_(instance) {
 
 Win32Widgets::~Win32Widgets() {
   InstallWidgets(nullptr);
+  if (mouseHook_ != nullptr) UnhookWindowsHookEx(mouseHook_);
   if (trayShown_) ShowTrayIcon(NIM_DELETE);
   for (HICON icon : trayIcons_) DestroyIcon(icon);
   DestroyWindow(application_);
@@ -98,6 +104,7 @@ void Win32Widgets::DestroyWindowFor(TForm& form) {
   dialogs_.Forget(window);
   dialogsMade_.erase(window);
   DestroyWindow(window);
+  WatchClicksWhilePopupsShow();
 }
 
 void Win32Widgets::FormChanged(TForm& form) {
@@ -128,6 +135,7 @@ void Win32Widgets::FormChanged(TForm& form) {
   if (shown && Floats(form))
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   InvalidateRect(window, nullptr, FALSE);
+  WatchClicksWhilePopupsShow();
 }
 
 void Win32Widgets::TimerChanged(TTimer& timer) {
@@ -229,17 +237,46 @@ void Win32Widgets::RunMessageLoop() {
   }
 }
 
-void Win32Widgets::ClosePopupsOnClickElsewhere() {
-  const bool pressed = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 || (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
-  if (!pressed) return;
-  ::POINT cursor{};
-  GetCursorPos(&cursor);
-  const HWND under = WindowFromPoint(cursor);
-  for (const auto& [window, form] : forms_)
-    if (form->Style() == TFormStyle::Popup && form->Visible() && under != window) {
-      form->Close();
-      break;  // Close may free forms: look again at the next tick
+::LRESULT CALLBACK Win32Widgets::PopupMouseHook(int code, ::WPARAM wParam, ::LPARAM lParam) {
+  if (code == HC_ACTION && self != nullptr &&
+      (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN)) {
+    const auto* mouse = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    bool inside = false;
+    for (const auto& [window, form] : self->forms_) {
+      ::RECT rect;
+      if (form->Style() == TFormStyle::Popup && form->Visible() && GetWindowRect(window, &rect) &&
+          PtInRect(&rect, mouse->pt))
+        inside = true;
     }
+    // Closed after the hook returns: the click itself goes on to wherever it was made.
+    if (!inside) PostMessageW(self->application_, ClosePopupsMessage, 0, 0);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void Win32Widgets::WatchClicksWhilePopupsShow() {
+  bool popupShown = false;
+  for (const auto& [window, form] : forms_) popupShown = popupShown || (form->Style() == TFormStyle::Popup && form->Visible());
+  if (popupShown && mouseHook_ == nullptr)
+    mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, PopupMouseHook, instance_, 0);
+  else if (!popupShown && mouseHook_ != nullptr) {
+    UnhookWindowsHookEx(mouseHook_);
+    mouseHook_ = nullptr;
+  }
+}
+
+// A floating form that an ordinary window covers (the system let one rise above it) goes back on top.
+void Win32Widgets::KeepFloatingFormsOnTop() {
+  std::vector<std::pair<std::uint64_t, HWND>> floating;
+  for (const auto& [window, form] : forms_)
+    if (Floats(*form) && form->SeenOnScreen()) floating.emplace_back(form->ZOrder(), window);
+  std::sort(floating.begin(), floating.end());
+  for (const auto& [order, window] : floating)
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above != nullptr; above = GetWindow(above, GW_HWNDPREV))
+      if (IsWindowVisible(above) && (GetWindowLongPtrW(above, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+        break;
+      }
 }
 
 void Win32Widgets::Hover(TForm& form, HWND window, TControl* control) {
@@ -352,7 +389,7 @@ void Win32Widgets::RepaintChangedForms() {
 ::LRESULT Win32Widgets::ApplicationMessage(HWND window, UINT message, ::WPARAM wParam, ::LPARAM lParam) {
   if (message == WM_TIMER) {
     if (wParam == RepaintTimer) {
-      ClosePopupsOnClickElsewhere();
+      KeepFloatingFormsOnTop();
       RepaintChangedForms();
     } else if (auto it = timers_.find(wParam); it != timers_.end() && it->second->OnTimer) {
       it->second->OnTimer();
@@ -361,6 +398,10 @@ void Win32Widgets::RepaintChangedForms() {
   }
   if (message == TrayCallback) {
     TrayMessage(lParam);
+    return 0;
+  }
+  if (message == ClosePopupsMessage) {
+    ClosePopupsExcept(nullptr);
     return 0;
   }
   // A close request to the application window and the end of the session end the program in

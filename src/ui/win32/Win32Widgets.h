@@ -43,8 +43,10 @@ class Win32Widgets : public WidgetBackend {
   void TrayMessage(::LPARAM mouseMessage);
   void ShowTrayIcon(DWORD action);
   void RepaintChangedForms();
-  // A mouse button pressed outside the open popups closes them, as a click elsewhere does.
-  void ClosePopupsOnClickElsewhere();
+  // While a popup shows, a mouse button pressed outside it closes it, as a click elsewhere does.
+  static ::LRESULT CALLBACK PopupMouseHook(int code, ::WPARAM wParam, ::LPARAM lParam);
+  void WatchClicksWhilePopupsShow();
+  void KeepFloatingFormsOnTop();
   void Hover(TForm& form, HWND window, TControl* control);
   bool Dispatch(MSG& message);
   std::wstring RegisterFormClass(const std::u16string& formName);
@@ -57,6 +59,7 @@ class Win32Widgets : public WidgetBackend {
   DialogControls dialogs_;
   std::set<HWND> dialogsMade_;
   std::map<HWND, TControl*> hovered_;
+  HHOOK mouseHook_ = nullptr;
   std::map<TTimer*, UINT_PTR> timerIds_;
   std::map<UINT_PTR, TTimer*> timers_;
   UINT_PTR nextTimerId_ = 1000;
