@@ -265,18 +265,15 @@ void Win32Widgets::WatchClicksWhilePopupsShow() {
   }
 }
 
-// A floating form that an ordinary window covers (the system let one rise above it) goes back on top.
+// The floating forms stay above every other window, the front one on top: an activated window
+// can rise above them otherwise.
 void Win32Widgets::KeepFloatingFormsOnTop() {
   std::vector<std::pair<std::uint64_t, HWND>> floating;
   for (const auto& [window, form] : forms_)
     if (Floats(*form) && form->SeenOnScreen()) floating.emplace_back(form->ZOrder(), window);
   std::sort(floating.begin(), floating.end());
   for (const auto& [order, window] : floating)
-    for (HWND above = GetWindow(window, GW_HWNDPREV); above != nullptr; above = GetWindow(above, GW_HWNDPREV))
-      if (IsWindowVisible(above) && (GetWindowLongPtrW(above, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) {
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
-        break;
-      }
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
 }
 
 void Win32Widgets::Hover(TForm& form, HWND window, TControl* control) {
