@@ -100,12 +100,6 @@ type_keys "ami"
 if wait_for 30 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
   fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
 
-wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo-second.log" 2>&1 &
-second=$!
-if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi
-if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
-typing_case "still english" "still english"
-
 # The bar's menus, clicked with the mouse. The buttons' centres from the bar's left edge: layout
 # 109, options 180, information 212, close 244; menu rows are 23 pixels high.
 click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
@@ -165,6 +159,12 @@ menu_opens information 212
 click_notepad
 if wait_for 10 eval '! helper window TPopupUI'; then pass "a click elsewhere closes the menu"; else
   fail "a click elsewhere closes the menu"; fi
+
+wine "$QUILO_BIN/quilo.exe" >"$QUILO_WORK/quilo-second.log" 2>&1 &
+second=$!
+if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi
+if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
+typing_case "still english" "still english"
 
 menu_opens close 244
 menu_row 1  # "Exit"
