@@ -8,6 +8,7 @@
 #include "cli/HeadlessProgram.h"
 #include "platform/sim/KeysNotation.h"
 #include "harness/SimSession.h"
+#include "harness/UserActions.h"
 #include "text/Utf16.h"
 #include "ui/Widgets.h"
 
@@ -121,16 +122,12 @@ int RunType(const cli::Args& args) {
     session.desktop.onSendInput = TraceSendInput;
   }
 
-  const StartResult started = session.Start();
-  bool terminated = started != StartResult::Running;
-  for (const auto& stroke : strokes) {
-    if (terminated) break;
-    if (stroke.down)
-      session.desktop.PressKey(stroke.vk);
-    else
-      session.desktop.ReleaseKey(stroke.vk);
-    session.desktop.Advance(10);
-    terminated = ui::Application().Terminated();
+  bool terminated = false;
+  try {
+    terminated = program.Run(strokes);
+  } catch (const harness::UserActionError& error) {
+    std::fprintf(stderr, "quilo-cli type: %s\n", error.what());
+    return 2;
   }
   const std::u16string text = session.Text();
   session.Exit();

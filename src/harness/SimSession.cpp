@@ -1,5 +1,6 @@
 #include "harness/SimSession.h"
 
+#include "harness/UserActions.h"
 #include "platform/sim/KeysNotation.h"
 #include "shell/GUIBar.h"
 #include "shell/Quilo.h"
@@ -26,13 +27,17 @@ StartResult SimSession::Start() {
 }
 
 void SimSession::Type(std::string_view keys, DWORD gap) {
-  for (const sim::KeyStroke& stroke : sim::ParseKeys(keys)) {
-    if (stroke.down)
-      desktop.PressKey(stroke.vk);
-    else
-      desktop.ReleaseKey(stroke.vk);
-    desktop.Advance(gap);
-  }
+  for (const sim::KeyStroke& stroke : sim::ParseKeys(keys)) Step(stroke, gap);
+}
+
+void SimSession::Step(const sim::KeyStroke& stroke, DWORD gap) {
+  if (stroke.action)
+    Perform(*this, *stroke.action);
+  else if (stroke.down)
+    desktop.PressKey(stroke.vk);
+  else
+    desktop.ReleaseKey(stroke.vk);
+  desktop.Advance(gap);
 }
 
 void SimSession::Exit() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimDesktop.h"
 #include "shell/Quilo.h"
 #include "ui/headless/HeadlessWidgets.h"
@@ -26,8 +27,10 @@ class SimSession {
 
   // Starts the program; when it runs, waits until the splash has closed.
   StartResult Start();
-  // Presses and releases the keys, with `gap` milliseconds of clock between events.
+  // Presses and releases the keys and does the user actions of KEYS, with `gap` milliseconds of
+  // clock after each; a user action that finds nothing throws UserActionError.
   void Type(std::string_view keys, DWORD gap = 10);
+  void Step(const sim::KeyStroke& stroke, DWORD gap = 10);
   // The user's Exit (unless the program already asked to end), then the end after the message loop.
   void Exit();
   bool Running() const { return running_; }

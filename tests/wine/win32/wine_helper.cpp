@@ -5,6 +5,7 @@
 //   wine_helper window CLASS     succeeds when a visible top-level window of that class exists
 //   wine_helper rect CLASS       "left top width height" of that window on the screen
 //   wine_helper version FILE     the product version in the version resource of FILE
+//   wine_helper client CLASS     "left top" of the client area of that window on the screen
 // Exit code 0 on success, 1 when the window is not there.
 #include <windows.h>
 
@@ -110,6 +111,13 @@ int wmain(int argc, wchar_t** argv) {
                         &length))
       return 1;
     PrintUtf8(std::wstring(version, length > 0 ? length - 1 : 0));
+    return 0;
+  }
+  if (command == L"client" && argc == 3) {  // where the client area of the window starts on the screen
+    const HWND window = FindWindowW(argv[2], nullptr);
+    POINT origin{0, 0};
+    if (!window || !ClientToScreen(window, &origin)) return 1;
+    std::printf("%ld %ld\n", origin.x, origin.y);
     return 0;
   }
   return 2;
