@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "shell/GUIBar.h"
+#include "shell/Quilo.h"
 #include "text/Utf16.h"
+#include "ui/Widgets.h"
 #include "storage/reg_rw.h"
 
 namespace quilo::cli {
@@ -14,6 +17,19 @@ HeadlessProgram::HeadlessProgram(const DataOptions& options, std::u16string_view
   session_.desktop.onMessageBox = [](const sim::MessageBoxRecord& box) {
     std::fprintf(stderr, "MESSAGEBOX %s: %s\n", OneLine(box.caption).c_str(), OneLine(box.text).c_str());
   };
+}
+
+bool HeadlessProgram::Run(const std::vector<sim::KeyStroke>& strokes) {
+  if (session_.Start() != StartResult::Running) return true;
+  for (const auto& stroke : strokes) {
+    session_.Perform(stroke);
+    if (ui::Application().Terminated()) {
+      // The user's Exit ends the run as planned; anything else is the program giving up.
+      const TTopBar* bar = RunningBar();
+      return bar == nullptr || !bar->ApplicationClosing;
+    }
+  }
+  return false;
 }
 
 std::string OneLine(std::u16string_view text) {

@@ -3,10 +3,12 @@
 // options, writes to a scratch folder of its own and reports its message boxes on stderr.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/DataOptions.h"
 #include "cli/ScratchFolder.h"
 #include "harness/SimSession.h"
+#include "platform/sim/KeysNotation.h"
 
 namespace quilo::cli {
 
@@ -20,6 +22,10 @@ class HeadlessProgram {
 
   harness::SimSession& Session() { return session_; }
   sim::SimDesktop& Desktop() { return session_.desktop; }
+
+  // Starts the program and runs the strokes until they end or the program does; true when the
+  // program asked to end. A user action that finds nothing throws harness::UserActionError.
+  bool Run(const std::vector<sim::KeyStroke>& strokes);
 
  private:
   ScratchFolder scratch_;

@@ -8,6 +8,7 @@
 #include "cli/HeadlessProgram.h"
 #include "platform/sim/KeysNotation.h"
 #include "harness/SimSession.h"
+#include "harness/UserActions.h"
 #include "text/Utf16.h"
 #include "ui/Widgets.h"
 
@@ -121,12 +122,12 @@ int RunType(const cli::Args& args) {
     session.desktop.onSendInput = TraceSendInput;
   }
 
-  const StartResult started = session.Start();
-  bool terminated = started != StartResult::Running;
-  for (const auto& stroke : strokes) {
-    if (terminated) break;
-    session.Perform(stroke);
-    terminated = ui::Application().Terminated();
+  bool terminated = false;
+  try {
+    terminated = program.Run(strokes);
+  } catch (const harness::UserActionError& error) {
+    std::fprintf(stderr, "quilo-cli type: %s\n", error.what());
+    return 2;
   }
   const std::vector<std::u16string> texts = session.Texts();
   session.Exit();

@@ -48,6 +48,14 @@ int Run(const quilo::cli::Args& args) {
   }
   try {
     for (const auto& stroke : quilo::sim::ParseKeys(args[0])) {
+      if (stroke.action) {
+        if (stroke.action->verb != quilo::sim::UiVerb::Wait) {
+          std::fprintf(stderr, "quilo-cli xdotool: only keys and {Wait:MS} become key presses\n");
+          return 2;
+        }
+        std::printf("sleep\n%g\n", std::stoul(stroke.action->name) / 1000.0);
+        continue;
+      }
       if (stroke.kind != quilo::sim::StrokeKind::Key) {
         std::fprintf(stderr, "quilo-cli xdotool: only keys can be pressed with xdotool\n");
         return 2;

@@ -1,5 +1,6 @@
 #include "harness/SimSession.h"
 
+#include "harness/UserActions.h"
 #include "platform/sim/KeysNotation.h"
 #include "shell/GUIBar.h"
 #include "shell/Quilo.h"
@@ -32,6 +33,11 @@ void SimSession::Type(std::string_view keys, DWORD gap) {
 }
 
 void SimSession::Perform(const sim::KeyStroke& stroke, DWORD gap) {
+  if (stroke.action) {
+    harness::Perform(*this, *stroke.action);
+    desktop.Advance(gap);
+    return;
+  }
   switch (stroke.kind) {
     case sim::StrokeKind::Key:
       if (stroke.down)

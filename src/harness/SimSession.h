@@ -8,6 +8,7 @@
 
 #include "platform/sim/KeysNotation.h"
 
+#include "platform/sim/KeysNotation.h"
 #include "platform/sim/SimDesktop.h"
 #include "shell/Quilo.h"
 #include "ui/headless/HeadlessWidgets.h"
@@ -30,9 +31,10 @@ class SimSession {
 
   // Starts the program; when it runs, waits until the splash has closed.
   StartResult Start();
-  // Presses and releases the keys, with `gap` milliseconds of clock between events.
+  // Presses and releases the keys and does the user actions of KEYS, with `gap` milliseconds of
+  // clock after each; a user action that finds nothing throws UserActionError.
   void Type(std::string_view keys, DWORD gap = 10);
-  // One step of KEYS, then `gap` milliseconds of clock.
+  // One step of KEYS (a key, a fault or a user action), then `gap` milliseconds of clock.
   void Perform(const sim::KeyStroke& stroke, DWORD gap = 10);
   // The edit windows by number (window 1 is `notepad`), in order.
   const std::map<int, Hwnd>& EditWindows() const { return windows_; }

@@ -5,6 +5,7 @@
 #include "input/HookWatchdog.h"
 #include "platform/Os.h"
 #include "shell/Loaders.h"
+#include "shell/Skins.h"
 #include "shell/Startupgui.h"
 #include "storage/reg_rw.h"
 #include "text/Utf16.h"
@@ -33,7 +34,7 @@ int ToInt(const std::u16string& text) {
 
 }  // namespace
 
-TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormKind::FloatingBorderless) {
+TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormStyle::FloatingFrameless) {
   TopBar = this;  // the loaders reach the bar while it is being created
   KeyTarget = this;
   SetBounds(0, 0, BarWidth, BarHeight);
@@ -45,14 +46,28 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormKind::FloatingBorderless) {
   WindowCheck.OnTimer = [this] { WindowCheckTimer(); };
   Checkifidle.SetEnabled(true);
   PlaceButtons();
-  SwitchIco.OnClick = [this] { ToggleMode(); };
-  Tray.OnClick = [this] { ToggleMode(); };
+  Dragger.OnMouseDown = [this] { DraggerMouseDown(); };
+  SwitchIco.OnClick = [this] { SwitchIcoClick(); };
+  LayoutListIco.OnClick = [this] { LayoutListIcoClick(); };
+  CONIco.OnClick = [this] { CONIcoClick(); };
+  INFIco.OnClick = [this] { INFIcoClick(); };
+  EXITIco.OnClick = [this] { EXITIcoClick(); };
+  for (ui::TControl* button : {&Dragger, &SwitchIco, &LayoutListIco, &CONIco, &INFIco, &EXITIco}) {
+    button->OnMouseEnter = [this, button](int x, int y) { ButtonMouseEnter(*button, x, y); };
+    button->OnMouseLeave = [this] { sAlphaHints1.HideHint(); };
+  }
+  Tray.OnClick = [this] { KeyLayout->ToggleMode(); };
+  Tray.OnDblClick = [this] { TrayDblClick(); };
+  Tray.OnMouseDown = [this](int x, int y) { TrayMouseDown(x, y); };
   // A polite close from outside (the installer, the end of the Windows session) saves like Exit.
   ui::Application().OnEndRequest = [this] { ExitApp(); };
 
   LoadWordDatabaseStep();
   loadsettings();
   InitHints();
+  ActiveSkin = BuiltInSkins.front();
+  for (std::u16string_view skin : BuiltInSkins)
+    if (skin == Settings().theme) ActiveSkin = skin;
   TopBarDocToTop();
   LoadApp();
   if (Splash != nullptr) Splash->SplashTimer.SetEnabled(true);
@@ -178,6 +193,8 @@ void TTopBar::ShowOnTray() {
 void TTopBar::RestoreFromTray() {
   if (Visible()) return;
   ModeSwitch_State = KeyLayout->KeyboardMode() == enumMode::UNICODE ? ButtonState::State2 : ButtonState::State1;
+  // Mode changes in the tray swapped only the icon: the button shows the mode it comes back to.
+  TintSwitchButton();
   Tray.SetVisible(false);
   savebarstate();
   Show();
@@ -206,7 +223,9 @@ void TTopBar::CheckifidleTimer() {
 void TTopBar::ShowHintsTimer() {
   ShowHints.SetEnabled(false);
   if (Visible() && Settings().hints == u"true") {
-    StartupHintShown = SwitchIco.Hint;
+    // Below the switch button, a little to its left.
+    sAlphaHints1.ShowHint(SwitchIco.Hint, Left() + SwitchIco.Left - 10, Top() + SwitchIco.Height + 3,
+                          StartupHintShownFor);
     Settings().hints = u"false";
   }
 }
@@ -261,13 +280,16 @@ void TTopBar::TintSwitchButton() {
 void TTopBar::PlaceButtons() {
   struct Place {
     ui::TControl* button;
+    const char16_t* name;
     int width;
     const char16_t* caption;
   };
-  const Place places[] = {{&Dragger, 14, u"::"},     {&SwitchIco, 40, u"BN"}, {&LayoutListIco, 110, u""},
-                          {&CONIco, 32, u"Opt"},     {&INFIco, 32, u"Info"},  {&EXITIco, 32, u"X"}};
+  const Place places[] = {{&Dragger, u"Dragger", 14, u"::"},       {&SwitchIco, u"SwitchIco", 40, u"BN"},
+                          {&LayoutListIco, u"LayoutListIco", 110, u""}, {&CONIco, u"CONIco", 32, u"Opt"},
+                          {&INFIco, u"INFIco", 32, u"Info"},       {&EXITIco, u"EXITIco", 32, u"X"}};
   int left = 0;
   for (const Place& place : places) {
+    place.button->Name = place.name;
     place.button->Left = left;
     place.button->Width = place.width;
     place.button->Height = BarHeight;

@@ -9,6 +9,9 @@
 #include "input/LowLevelKeyboardHook.h"
 #include "platform/Win32Types.h"
 #include "shell/KBLayEncDec.h"
+#include "ui/HintWindow.h"
+#include "ui/MENUBUTTON.h"
+#include "ui/UIPOPUP.h"
 #include "ui/Widgets.h"
 
 namespace quilo {
@@ -33,6 +36,9 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   ui::TControl Dragger, SwitchIco, LayoutListIco, CONIco, INFIco, EXITIco;
   ui::TTrayIcon Tray;
   ui::TTimer Checkifidle, ShowHints, WindowCheck;
+  ui::THintWindow sAlphaHints1;
+  // The skin in use, one of BuiltInSkins.
+  std::u16string ActiveSkin;
 
   ButtonState ModeSwitch_State = ButtonState::State1;
   // The tint of the switch button's glyph (red for English, green for Bangla).
@@ -68,6 +74,29 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   void StartResident();
   void ShowOnTray();
   void RestoreFromTray();
+  void SwitchtoTray();
+
+  // The bar's buttons and the tray icon.
+  void DraggerMouseDown();
+  void SwitchIcoClick();
+  void LayoutListIcoClick();
+  void CONIcoClick();
+  void INFIcoClick();
+  void EXITIcoClick();
+  void TrayMouseDown(int X, int Y);
+  void TrayDblClick();
+  // Shows `button`'s hint below the pointer for a while.
+  void ButtonMouseEnter(const ui::TControl& button, int X, int Y);
+
+  // The menu entries.
+  void MenuExclick(const ui::MenuItemEx& entry);
+  void B1Click();
+  void ConfigClick();
+  void HelpClick();
+  void AboutClick();
+  void ExitAClick() { ExitApp(); }
+  void SwithtoTrayClick() { SwitchtoTray(); }
+  void ShowAsTopbarClick();
 
   bool IgnorableWindow(Hwnd lngHWND);
   void KeyLayouVK_TboardModeChanged(enumMode CurrentMode);
@@ -77,8 +106,6 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   void ShowHintsTimer();
   void SetModeSwitchState(ButtonState ST) { ModeSwitch_State = ST; }
 
-  // The hint shown by the start-up hint timer, empty until then.
-  std::u16string StartupHintShown;
 
  protected:
   void FormShow() override;
@@ -97,6 +124,12 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   void RestoreRecordedMode(const TModeRecord* record, bool hideCandidatesForEnglish);
   void TintSwitchButton();
   void PlaceButtons();
+  // The layout entries of both layout menus: "Quilo", "Quilo Phonetic" and the layout files.
+  void AddLayoutEntries(ui::TPopupUI& popup, bool phoneticHasValue);
+  // The current layout's entry is highlighted.
+  void MarkCurrentLayout(ui::TPopupUI& popup);
+  // Shows `popup` under `button`, as the bar's menus open.
+  void PopupUnder(ui::TPopupUI& popup, const ui::TControl& button);
 };
 
 // The main bar while the program runs; nullptr before and after.
@@ -107,5 +140,6 @@ inline constexpr unsigned WindowCheckInterval = 250;
 inline constexpr unsigned SplashInterval = 2000;
 inline constexpr unsigned ShowHintsInterval = 3000;
 inline constexpr unsigned CheckifidleInterval = 1000;
+inline constexpr unsigned StartupHintShownFor = 5000;
 
 }  // namespace quilo

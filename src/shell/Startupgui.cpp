@@ -8,10 +8,11 @@ namespace quilo {
 
 TSplash* Splash = nullptr;
 
-TSplash::TSplash() : ui::TForm(u"Splash", ui::TFormKind::Floating) {
+TSplash::TSplash() : ui::TForm(u"Splash") {
   Splash = this;
   SetBounds(0, 0, 400, 250);
   SetCaption(u"Quilo " QUILO_VERSION);
+  Font.Size = 16;
   MakeTopMost(Handle());
   MakeNoActivate(Handle());
   SplashTimer.SetInterval(SplashInterval);

@@ -17,7 +17,10 @@ namespace {
 using platform::Os;
 
 constexpr int WindowWidth = 220;
-constexpr int WindowHeight = 160;
+constexpr int InputHeight = 22;
+constexpr int PinWidth = 24;
+// Rows the list shows at most; a longer list scrolls with the selection.
+constexpr int MaxRows = 10;
 constexpr std::uint8_t Hidden = 0;
 constexpr std::uint8_t Shown = 255;
 
@@ -58,22 +61,30 @@ void Glide(int from, int to, Setter set) {
 
 }  // namespace
 
-TAutoCompEx::TAutoCompEx(const ui::TForm* Bar) : ui::TForm(u"AutoCompEx", ui::TFormKind::Floating), Bar(Bar) {
+TAutoCompEx::TAutoCompEx(const ui::TForm* Bar) : ui::TForm(u"AutoCompEx"), Bar(Bar) {
   AutoCompEx = this;
-  SetBounds(Left(), Top(), WindowWidth, WindowHeight);
-  // The typed text above the list of candidates.
-  DataInput.Width = DataOut.Width = WindowWidth;
-  DataInput.Height = 22;
-  DataOut.Top = DataInput.Height;
-  DataOut.Height = WindowHeight - DataInput.Height;
+  // The typed text and the pin button above the list of candidates.
+  DataInput.Width = WindowWidth - PinWidth;
+  DataInput.Height = InputHeight;
+  sButton1.Left = DataInput.Width;
+  sButton1.Width = PinWidth;
+  sButton1.Height = InputHeight;
+  sButton1.SkinSection = u"MENUPEX";
+  sButton1.Hint = u"Pin the window here";
+  DataOut.Top = InputHeight;
+  DataOut.Width = WindowWidth;
   DataOut.Font.Size = 11;
-  Controls = {&DataInput, &DataOut};
+  DataOut.ItemHeight = 20;
+  FitRows(1);
+  Controls = {&DataInput, &sButton1, &DataOut};
   DataInput.Name = u"DataInput";
   DataOut.Name = u"DataOut";
   sButton1.Name = u"sButton1";
   DataInput.OnChange = [this] { DataInputChange(); };
   DataOut.OnClick = [this] { DataOutClick(); };
   sButton1.OnClick = [this] { sButton1Click(); };
+  // The typed text is the grip that moves the window before it is pinned.
+  DataInput.OnMouseDown = [this] { ui::Widgets().DragForm(*this); };
   FormCreate();
 }
 
@@ -104,6 +115,14 @@ bool TAutoCompEx::IsOwnWindow(Hwnd F) const { return F == Handle() || (Bar != nu
 void TAutoCompEx::SetList(const std::vector<std::u16string>& items, int selected) {
   DataOut.Items = items;
   DataOut.ItemIndex = selected;
+  FitRows(static_cast<int>(items.size()));
+  DataOut.ScrollToSelection();
+}
+
+void TAutoCompEx::FitRows(int count) {
+  DataOut.Height = std::clamp(count, 1, MaxRows) * DataOut.ItemHeight;
+  const int height = InputHeight + DataOut.Height;
+  if (height != Height()) SetBounds(Left(), Top(), WindowWidth, height);
 }
 
 // The form is shown once; it stays transparent until a word makes it visible.
@@ -118,6 +137,7 @@ void TAutoCompEx::DataUpdate(const std::u16string& EnglishT) {
 
 void TAutoCompEx::Reveal(bool layoutText) {
   if (layoutText) DataInput.Font.Name = u"Quilopata";
+  Present();
   SetAlphaBlendValue(Shown);
   if (OnShown) OnShown();
   PreviewWVisible_ = true;
@@ -205,7 +225,7 @@ void TAutoCompEx::Record(Hwnd F, bool UpdateOnly, bool Current) {
     entry = FollowDict.emplace(F, TFollow{true, Left(), Top()}).first;
   else
     entry->second = {UpdateOnly ? entry->second.Following : !Current, Left(), Top()};
-  sButton1SkinSection = entry->second.Following ? u"MENUPEX" : u"PINEX";
+  sButton1.SkinSection = entry->second.Following ? u"MENUPEX" : u"PINEX";
   FollowingCaretinThisWindow = entry->second.Following;
 }
 

@@ -27,9 +27,8 @@ class TAutoCompEx : public ui::TForm, public TCandidateView {
 
   ui::TEdit DataInput;
   ui::TListBox DataOut;
-  ui::TControl sButton1;  // the pin button
-  // The pin button's look: "MENUPEX" while following the caret, "PINEX" while pinned.
-  std::u16string sButton1SkinSection = u"MENUPEX";
+  // The pin button; its skin section is "MENUPEX" while following the caret, "PINEX" while pinned.
+  ui::TControl sButton1;
 
   std::map<Hwnd, TFollow> FollowDict;
   bool FollowingCaretinThisWindow = false;
@@ -64,6 +63,8 @@ class TAutoCompEx : public ui::TForm, public TCandidateView {
 
  private:
   void FormCreate();
+  // Sizes the list for `count` rows (at least one, at most a screenful of rows).
+  void FitRows(int count);
   // The caret's screen position in F and its height.
   std::optional<POINT> CaretPosition(Hwnd F, int& CaretHeight);
   void Move(Hwnd F, int X, int Y, int CaretHeight);

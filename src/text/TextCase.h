@@ -14,4 +14,11 @@ inline std::u16string AsciiLower(std::u16string_view text) {
   return result;
 }
 
+inline std::u16string AsciiUpper(std::u16string_view text) {
+  std::u16string result(text);
+  for (char16_t& c : result)
+    if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
+  return result;
+}
+
 }  // namespace quilo

@@ -58,12 +58,58 @@ void TApplication::Reset() {
   ShowMainForm = true;
 }
 
+void TRadioButton::SetChecked() {
+  if (Group != nullptr)
+    for (TRadioButton* other : *Group) other->Checked = false;
+  Checked = true;
+}
+
+std::u16string TItemsControl::Selected() const {
+  return ItemIndex >= 0 && ItemIndex < static_cast<int>(Items.size()) ? Items[ItemIndex] : std::u16string();
+}
+
+bool TItemsControl::Select(std::u16string_view text) {
+  const auto it = std::find(Items.begin(), Items.end(), text);
+  if (it == Items.end()) return false;
+  ItemIndex = static_cast<int>(it - Items.begin());
+  return true;
+}
+
+bool TComboBox::UserPick(std::u16string_view text) {
+  if (!Select(text)) return false;
+  if (OnChange) OnChange();
+  return true;
+}
+
 void TEdit::SetText(std::u16string text) {
   text_ = std::move(text);
   if (OnChange) OnChange();
 }
 
-TForm::TForm(std::u16string name, TFormKind kind) : name_(std::move(name)), kind_(kind) {
+void TListBox::ScrollToSelection() {
+  const int rows = VisibleRows();
+  const int count = static_cast<int>(Items.size());
+  if (ItemIndex >= 0) {
+    if (ItemIndex < TopIndex) TopIndex = ItemIndex;
+    if (ItemIndex >= TopIndex + rows) TopIndex = ItemIndex - rows + 1;
+  }
+  TopIndex = std::clamp(TopIndex, 0, std::max(0, count - rows));
+}
+
+bool TListBox::UserPick(std::u16string_view text) {
+  if (!Select(text)) return false;
+  ScrollToSelection();
+  Click();
+  return true;
+}
+
+namespace {
+std::uint64_t frontCounter = 0;
+
+bool IsPopup(const TForm& form) { return form.Style() == TFormStyle::Popup || form.Style() == TFormStyle::FocusPopup; }
+}  // namespace
+
+TForm::TForm(std::u16string name, TFormStyle style) : name_(std::move(name)), style_(style) {
   Forms().push_back(this);
   handle_ = Widgets().CreateWindowFor(*this);
 }
@@ -78,8 +124,14 @@ void TForm::Changed() { Widgets().FormChanged(*this); }
 void TForm::Show() {
   if (visible_) return;
   visible_ = true;
+  zOrder_ = ++frontCounter;
   Changed();
   FormShow();
+}
+
+void TForm::BringToFront() {
+  zOrder_ = ++frontCounter;
+  Widgets().FormToFront(*this, style_ == TFormStyle::Dialog || style_ == TFormStyle::FocusPopup);
 }
 
 void TForm::Hide() {
@@ -105,6 +157,12 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   Changed();
 }
 
+void TForm::Moved(int left, int top) {
+  left_ = left;
+  top_ = top;
+  FormMoved();
+}
+
 void TForm::SetAlphaBlend(bool on) {
   alphaBlend_ = on;
   Changed();
@@ -121,6 +179,38 @@ void TForm::SetCaption(std::u16string caption) {
 }
 
 const std::vector<TForm*>& ScreenForms() { return Forms(); }
+
+std::vector<TForm*> FormsInFront() {
+  std::vector<TForm*> shown;
+  for (TForm* form : Forms())
+    if (form->SeenOnScreen()) shown.push_back(form);
+  const auto layer = [](const TForm* form) { return form->Style() == TFormStyle::Dialog ? 0 : 1; };
+  std::stable_sort(shown.begin(), shown.end(), [&](const TForm* a, const TForm* b) {
+    return layer(a) != layer(b) ? layer(a) > layer(b) : a->ZOrder() > b->ZOrder();
+  });
+  return shown;
+}
+
+TControl* FindShownControl(std::u16string_view name, TForm** owner) {
+  const auto found = [&](TForm* form, TControl* control) {
+    if (owner != nullptr) *owner = form;
+    return control;
+  };
+  const auto forms = FormsInFront();
+  for (TForm* form : forms)
+    for (TControl* control : form->Controls)
+      if (control->Showing() && control->Name == name) return found(form, control);
+  for (TForm* form : forms)
+    if (IsPopup(*form))
+      for (TControl* control : form->Controls)
+        if (control->Showing() && control->Caption == name) return found(form, control);
+  return nullptr;
+}
+
+void ClosePopupsExcept(const TForm* keep) {
+  for (TForm* form : FormsInFront())
+    if (form != keep && IsPopup(*form)) form->Close();
+}
 
 TTimer::~TTimer() {
   if (enabled_) {

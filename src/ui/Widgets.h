@@ -2,6 +2,7 @@
 // The small widget layer the shell draws with: forms, plain controls, timers and the tray icon.
 // The objects hold the state; the installed WidgetBackend makes it real (Win32 windows) or
 // keeps it in memory (headless, for tests and the CLI).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,20 +22,77 @@ struct TFont {
   int Size = 8;
 };
 
-// Buttons, labels and panels: what the shell sets on them and what they do when clicked.
+// The base of every control; on its own a flat button drawn by the program (the bar's buttons,
+// the popup entries). A control on a panel shows only while the panel shows.
 struct TControl {
   virtual ~TControl() = default;
   std::u16string Name;
   bool Visible = true;
+  const TControl* Parent = nullptr;
   int Left = 0, Top = 0, Width = 0, Height = 0;
   std::u16string Caption;
   std::u16string Hint;
   TFont Font;
   std::uint32_t Color = 0;  // face colour 0xRRGGBB; 0: the default face
+  // The look the skin gives the control ("MENUEX", "MENUPEX", "PINEX"); empty: the plain look.
+  std::u16string SkinSection;
   std::function<void()> OnClick;
+  // The pointer came over the control, at this screen point.
+  std::function<void(int x, int y)> OnMouseEnter;
+  std::function<void()> OnMouseLeave;
+  // The left button went down on the control.
+  std::function<void()> OnMouseDown;
+
+  bool Showing() const { return Visible && (Parent == nullptr || Parent->Showing()); }
   void Click() {
     if (OnClick) OnClick();
   }
+  // What a left click of the user does: a check box also toggles, a radio button checks itself.
+  virtual void UserClick() { Click(); }
+};
+
+// A text on a dialog.
+struct TLabel : TControl {};
+
+// A push button of a dialog.
+struct TButton : TControl {};
+
+// A frame that holds other controls (their Parent): a page of a dialog or a group of radio buttons.
+struct TPanel : TControl {};
+
+struct TCheckBox : TControl {
+  bool Checked = false;
+  void UserClick() override {
+    Checked = !Checked;
+    Click();
+  }
+};
+
+// A radio button; checking one unchecks the others of its panel.
+struct TRadioButton : TControl {
+  bool Checked = false;
+  std::vector<TRadioButton*>* Group = nullptr;
+  void SetChecked();
+  void UserClick() override {
+    SetChecked();
+    Click();
+  }
+};
+
+// A control of lines to choose from.
+struct TItemsControl : TControl {
+  std::vector<std::u16string> Items;
+  int ItemIndex = -1;  // -1: none selected
+  std::u16string Selected() const;
+  // Selects the first item `text`; false when there is none.
+  bool Select(std::u16string_view text);
+};
+
+// A drop-down list to choose one item from.
+struct TComboBox : TItemsControl {
+  std::function<void()> OnChange;
+  // Selects the item `text` as the user does (the change event runs); false when there is none.
+  bool UserPick(std::u16string_view text);
 };
 
 // An edit box: setting the text runs the change event, as typing into it does.
@@ -48,10 +106,16 @@ class TEdit : public TControl {
   std::u16string text_;
 };
 
-class TListBox : public TControl {
+// A list of lines; a click on a line selects it and runs OnClick.
+class TListBox : public TItemsControl {
  public:
-  std::vector<std::u16string> Items;
-  int ItemIndex = -1;
+  // The first line shown; the list scrolls so that the selected line is in view.
+  int TopIndex = 0;
+  int ItemHeight = 18;
+  int VisibleRows() const { return ItemHeight > 0 ? std::max(1, Height / ItemHeight) : 1; }
+  void ScrollToSelection();
+  // Clicks the first line `text` as the user does; false when there is none.
+  bool UserPick(std::u16string_view text);
 };
 
 class WidgetBackend {
@@ -66,6 +130,12 @@ class WidgetBackend {
   virtual void TrayChanged(TTrayIcon& tray) = 0;
   virtual void ProcessMessages() = 0;
   virtual Hwnd ApplicationWindow() = 0;
+  // The form went in front of the others; `activate`: it also takes the focus.
+  virtual void FormToFront(TForm& form, bool activate) = 0;
+  // The width of `text` in `font`, in pixels.
+  virtual int TextWidth(const TFont& font, std::u16string_view text) = 0;
+  // Lets the user drag the form with the mouse button that is down (WM_SYSCOMMAND 0xF012).
+  virtual void DragForm(TForm& form) = 0;
 };
 
 WidgetBackend& Widgets();
@@ -73,19 +143,22 @@ void InstallWidgets(WidgetBackend* backend);
 // Removes `backend` if it is the one installed.
 void UninstallWidgets(WidgetBackend* backend);
 
-// How a form stands on the screen: an ordinary window, or floating over the user's work (on top,
-// never activated, so the window being typed into keeps the focus), framed or not.
-enum class TFormKind { Window, Floating, FloatingBorderless };
+// How a form's window behaves: floating forms (the bar, the candidate window, hints) and popups
+// are drawn by the program, stay on top and never take the focus, framed or (the bar, which its
+// buttons fill) frameless; a popup closes when the user clicks elsewhere; a focus popup (the tray
+// menu) takes the focus and closes when it loses it; dialogs are ordinary windows of system
+// controls.
+enum class TFormStyle { Floating, FloatingFrameless, Popup, FocusPopup, Dialog };
 
 class TForm {
  public:
-  explicit TForm(std::u16string name, TFormKind kind = TFormKind::Window);
+  explicit TForm(std::u16string name, TFormStyle style = TFormStyle::Floating);
   virtual ~TForm();
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
   const std::u16string& Name() const { return name_; }
-  TFormKind Kind() const { return kind_; }
+  TFormStyle Style() const { return style_; }
   Hwnd Handle() const { return handle_; }
 
   bool Visible() const { return visible_; }
@@ -93,6 +166,12 @@ class TForm {
   void Hide();
   // Runs FormClose, then hides the form.
   void Close();
+  // Puts the form in front of the others (taking the focus unless it floats).
+  void BringToFront();
+  // Shown, and not made transparent by its alpha value.
+  bool SeenOnScreen() const { return visible_ && !(alphaBlend_ && alpha_ == 0); }
+  // Higher for the form brought to the front more recently.
+  std::uint64_t ZOrder() const { return zOrder_; }
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -101,6 +180,8 @@ class TForm {
   void SetLeft(int left);
   void SetTop(int top);
   void SetBounds(int left, int top, int width, int height);
+  // The system moved the window (the user dragged it): records the place, then FormMoved.
+  void Moved(int left, int top);
 
   bool AlphaBlend() const { return alphaBlend_; }
   std::uint8_t AlphaBlendValue() const { return alpha_; }
@@ -113,6 +194,12 @@ class TForm {
   TFont Font;
   // The controls the form shows, in drawing order, positioned in the form's client area.
   std::vector<TControl*> Controls;
+  // The button Enter clicks in a dialog; Esc closes it.
+  TControl* DefaultButton = nullptr;
+
+  // The form lost the focus (a focus popup closes then).
+  virtual void FormDeactivate() {}
+  virtual void FormMoved() {}
 
  protected:
   virtual void FormShow() {}
@@ -123,7 +210,8 @@ class TForm {
   void Changed();
 
   std::u16string name_;
-  TFormKind kind_;
+  TFormStyle style_;
+  std::uint64_t zOrder_ = 0;
   Hwnd handle_ = 0;
   bool visible_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -134,6 +222,13 @@ class TForm {
 
 // The application's forms, in creation order.
 const std::vector<TForm*>& ScreenForms();
+// The forms seen on screen, the front one first: floating forms above dialogs.
+std::vector<TForm*> FormsInFront();
+// The shown control called `name` on the forms in front, the front one first; else the popup
+// entry (a control of a floating form without a name) whose caption is `name`; else nullptr.
+TControl* FindShownControl(std::u16string_view name, TForm** owner = nullptr);
+// Closes the popups other than `keep`, as a click elsewhere does.
+void ClosePopupsExcept(const TForm* keep);
 
 class TTimer {
  public:

@@ -90,6 +90,9 @@ class PlacementRecorder : public ui::WidgetBackend {
   void TrayChanged(ui::TTrayIcon& tray) override { inner_.TrayChanged(tray); }
   void ProcessMessages() override { inner_.ProcessMessages(); }
   Hwnd ApplicationWindow() override { return inner_.ApplicationWindow(); }
+  void FormToFront(ui::TForm& form, bool activate) override { inner_.FormToFront(form, activate); }
+  int TextWidth(const ui::TFont& font, std::u16string_view text) override { return inner_.TextWidth(font, text); }
+  void DragForm(ui::TForm& form) override { inner_.DragForm(form); }
 
   std::vector<Point> places;
 
@@ -122,7 +125,7 @@ TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {
   const Point pinned = Position();
   RunningCandidateWindow()->sButton1.Click();
   EXPECT_FALSE(RunningCandidateWindow()->FollowingCaretinThisWindow);
-  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->sButton1SkinSection), "PINEX");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->sButton1.SkinSection), "PINEX");
 
   // Another window still has the window follow its caret.
   const Hwnd other = session.desktop.CreateAppWindow(u"Letter - Editor", u"Editor");
@@ -131,7 +134,7 @@ TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {
   session.Type("tumi");
   EXPECT_EQ(Position(), Below(400, 300, 3));
   EXPECT_TRUE(RunningCandidateWindow()->FollowingCaretinThisWindow);
-  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->sButton1SkinSection), "MENUPEX");
+  EXPECT_EQ(ToUtf8(RunningCandidateWindow()->sButton1.SkinSection), "MENUPEX");
 
   // Back in the first window the candidate window returns to where it was pinned.
   SwitchTo(session.notepad);

@@ -6,11 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/sim/KeysNotation.h"
 #include "harness/SimSession.h"
+#include "harness/UiSnapshot.h"
+#include "harness/UserActions.h"
 #include "text/Utf16.h"
 #include "storage/reg_rw.h"
 #include "TempFolder.h"
@@ -54,17 +57,37 @@ struct CaseFile {
   std::vector<std::pair<std::string, std::string>> settings;
 };
 
-std::string RunCase(const CaseFile& file, const std::string& keys, const std::string& overlay) {
+// Runs the case; returns the interface as flat NAME=VALUE pairs, "field" the text in the field.
+std::map<std::string, std::string> RunCase(const CaseFile& file, const std::string& keys, const std::string& overlay) {
   harness::SimSession session(QUILO_DATA_DIR, overlay);
   for (const auto& [name, value] : file.settings)
     session.desktop.SetRegString(SettingsKey, FromUtf8(name), FromUtf8(value));
   if (session.Start() == StartResult::Running) session.Type(keys);
+  harness::UiSnapshot snapshot = harness::TakeScreen(session);
   // Several windows: their texts in window order, joined by " | ".
-  std::string text;
   const std::vector<std::u16string> texts = session.Texts();
-  for (std::size_t i = 0; i < texts.size(); ++i) text += (i == 0 ? "" : " | ") + ToUtf8(texts[i]);
+  if (texts.size() > 1) {
+    snapshot.field.clear();
+    for (std::size_t i = 0; i < texts.size(); ++i) snapshot.field += (i == 0 ? "" : " | ") + ToUtf8(texts[i]);
+  }
   session.Exit();
-  return text;
+  harness::TakeStored(session, snapshot);
+  return harness::Flatten(snapshot);
+}
+
+// "NAME=VALUE; NAME=VALUE" of a "KEYS => ..." case.
+std::vector<std::pair<std::string, std::string>> Checks(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> checks;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    auto end = text.find("; ", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string check = Trim(text.substr(start, end - start));
+    const auto eq = check.find('=');
+    checks.emplace_back(Trim(check.substr(0, eq)), eq == std::string::npos ? "<no =>" : Unescape(check.substr(eq + 1)));
+    start = end + 2;
+  }
+  return checks;
 }
 
 TEST(CaseFiles, EveryCaseTypesItsExpectedText) {
@@ -96,18 +119,31 @@ TEST(CaseFiles, EveryCaseTypesItsExpectedText) {
         continue;
       }
       const auto arrow = line.find(" -> ");
-      if (arrow == std::string::npos) {
-        ADD_FAILURE() << where << ": expected 'KEYS -> text'";
+      const auto uiArrow = line.find(" => ");
+      if (arrow == std::string::npos && uiArrow == std::string::npos) {
+        ADD_FAILURE() << where << ": expected 'KEYS -> text' or 'KEYS => NAME=VALUE; ...'";
         continue;
       }
-      const std::string keys = Trim(line.substr(0, arrow));
-      const std::string expected = Unescape(line.substr(arrow + 4));
+      const bool uiCase = arrow == std::string::npos || (uiArrow != std::string::npos && uiArrow < arrow);
+      const auto split = uiCase ? uiArrow : arrow;
+      const std::string keys = Trim(line.substr(0, split));
+      const auto checks = uiCase ? Checks(line.substr(split + 4))
+                                 : std::vector<std::pair<std::string, std::string>>{{"field", Unescape(line.substr(split + 4))}};
       const std::string overlay = overlayRoot + "/" + std::to_string(++caseNumber);
       fs::create_directories(overlay);
       try {
-        EXPECT_EQ(RunCase(file, keys, overlay), expected) << where << ": " << keys;
+        const auto state = RunCase(file, keys, overlay);
+        for (const auto& [name, expected] : checks) {
+          const auto it = state.find(name);
+          if (it == state.end())
+            ADD_FAILURE() << where << ": " << keys << ": no " << name << " on the screen or in the registry";
+          else
+            EXPECT_EQ(it->second, expected) << where << ": " << keys << ": " << name;
+        }
       } catch (const sim::KeysError& error) {
         ADD_FAILURE() << where << ": " << error.what();
+      } catch (const harness::UserActionError& error) {
+        ADD_FAILURE() << where << ": " << keys << ": " << error.what();
       }
     }
   }

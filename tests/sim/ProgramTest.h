@@ -18,7 +18,10 @@ namespace quilo::testing {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() : dataFolder(FreshFolder()), session(QUILO_DATA_DIR, dataFolder) {}
+  ProgramTest() : ProgramTest(QUILO_DATA_DIR, FreshFolder()) {}
+  // Another data folder; without an overlay the program writes into it.
+  ProgramTest(const std::string& data, const std::string& overlay)
+      : dataFolder(overlay.empty() ? data : overlay), session(data, overlay) {}
 
   // Stores a setting before the program starts.
   void Set(std::u16string_view name, std::u16string_view value) {

@@ -116,7 +116,11 @@ TEST_F(Startup, ExitFromTheTrayKeepsThePosition) {
 TEST_F(Startup, TheSwitchHintShowsOnceAndIsRemembered) {
   Start();
   desktop.Advance(ShowHintsInterval);
-  EXPECT_EQ(ToUtf8(Bar().StartupHintShown), "Click the red button to start Bangla Typing or press F10.");
+  ASSERT_TRUE(Bar().sAlphaHints1.SeenOnScreen());
+  EXPECT_EQ(ToUtf8(Bar().sAlphaHints1.Caption()), "Click the red button to start Bangla Typing or press F10.");
+  EXPECT_EQ(Bar().sAlphaHints1.Top(), Bar().SwitchIco.Height + 3) << "below the switch button";
+  desktop.Advance(StartupHintShownFor);
+  EXPECT_FALSE(Bar().sAlphaHints1.Visible()) << "hidden after its time";
   EXPECT_EQ(ToUtf8(Settings().hints), "false");
   EXPECT_EQ(Stored(u"hints"), "true") << "stored at the next save";
   session.Exit();
@@ -126,7 +130,7 @@ TEST_F(Startup, TheSwitchHintShowsOnceAndIsRemembered) {
   again.desktop.SetRegString(SettingsKey, u"hints", u"false");
   ASSERT_EQ(again.Start(), StartResult::Running);
   again.desktop.Advance(ShowHintsInterval);
-  EXPECT_TRUE(RunningBar()->StartupHintShown.empty());
+  EXPECT_FALSE(RunningBar()->sAlphaHints1.Visible());
   again.Exit();
 }
 

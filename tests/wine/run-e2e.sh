@@ -161,6 +161,66 @@ type_keys "ami"
 if wait_for 30 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
   fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
 
+# The bar's menus, clicked with the mouse. The buttons' centres from the bar's left edge: layout
+# 109, options 180, information 212, close 244; menu rows are 23 pixels high.
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+bar_button() {
+  local left top width height
+  read -r left top width height < <(helper rect TTopBar)
+  click_at $((left + $1)) $((top + height / 2))
+}
+menu_row() {
+  local left top width height
+  read -r left top width height < <(helper rect TPopupUI)
+  click_at $((left + 40)) $((top + $1 * 23 + 11))
+}
+click_notepad() {
+  local left top width height
+  read -r left top width height < <(helper rect Notepad)
+  click_at $((left + width / 2)) $((top + height / 2))
+  xdotool mousemove 640 400
+}
+menu_opens() { # NAME BUTTON: the popup shows; its screenshot is kept
+  bar_button "$2"
+  if wait_for 20 helper window TPopupUI; then pass "the $1 menu opens"; else fail "the $1 menu opens"; fi
+  screenshot "$ARTIFACTS/menu-$1.png"
+}
+
+helper clear
+type_keys "{Ctrl+Alt+B}"
+menu_opens layout 109
+menu_row 1  # "Quilo Phonetic"
+xdotool mousemove 640 400
+type_keys "{F10}ami {F10}"
+if wait_for 30 notepad_text_is "আমি "; then pass "the layout menu selects Quilo Phonetic"; else
+  fail "the layout menu selects Quilo Phonetic" "Notepad has [$(helper text)]"; fi
+
+menu_opens options 180
+menu_row 0  # "Options"
+if wait_for 20 helper window TOptions; then pass "the settings dialog opens"; else fail "the settings dialog opens"; fi
+screenshot "$ARTIFACTS/settings.png"
+# The switching key's list on the General page: one item up from F10 is F9; Enter closes the
+# list, the next Enter is the dialog's OK.
+read -r cx cy < <(helper client TOptions)
+click_at $((cx + 200)) $((cy + 78))
+xdotool key Up Return
+sleep 0.5
+xdotool key Return
+if wait_for 20 eval '! helper window TOptions'; then pass "Enter applies and closes the dialog"; else
+  fail "Enter applies and closes the dialog"; fi
+[ "$(registry_value "$SETTINGS_KEY" switchingkey)" = "F9" ] && pass "registry: switchingkey F9" ||
+  fail "registry: switchingkey F9" "[$(registry_value "$SETTINGS_KEY" switchingkey)]"
+click_notepad
+helper clear
+type_keys "{F9}ami{DOWN} {F9}ami"
+if wait_for 30 eval '[[ "$(helper text)" == *" ami" && "$(helper text)" != "ami ami" ]]'; then
+  pass "F9 switches Bangla typing in Notepad"; else fail "F9 switches Bangla typing in Notepad" "Notepad has [$(helper text)]"; fi
+
+menu_opens information 212
+click_notepad
+if wait_for 10 eval '! helper window TPopupUI'; then pass "a click elsewhere closes the menu"; else
+  fail "a click elsewhere closes the menu"; fi
+
 # A click into the text mid-word moves the caret: the word ends, and the next letter starts a new
 # one where the caret now stands instead of erasing there.
 helper clear
@@ -190,6 +250,22 @@ second=$!
 if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi
 if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
 typing_case "still english" "still english"
+
+menu_opens close 244
+menu_row 1  # "Exit"
+if wait_for 30 process_gone "$quilo"; then pass "Exit ends quilo.exe"; else fail "Exit ends quilo.exe"; fi
+for name in laststate xposition keyboardlayout; do
+  value=$(registry_value "$SETTINGS_KEY" "$name")
+  [ -n "$value" ] && pass "registry after Exit: $name [$value]" || fail "registry after Exit: $name"
+done
+[ "$(registry_value "$SETTINGS_KEY" keyboardlayout)" = "Quilo Phonetic" ] && pass "registry: the layout chosen in the menu" ||
+  fail "registry: the layout chosen in the menu" "[$(registry_value "$SETTINGS_KEY" keyboardlayout)]"
+[ -f "$LEARNED" ] && pass "the learned words are saved" ||
+  fail "the learned words are saved"
+
+# The next checks switch with F10 again.
+wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1
+if start_quilo; then pass "the program starts again after Exit"; else fail "the program starts again after Exit"; fi
 
 # --- Installing over the running program: it is asked to close and saves (the layout chosen by
 # shortcut, the word chosen with Down), the data files are replaced.

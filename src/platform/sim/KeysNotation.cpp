@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/UsKeys.h"
 #include "platform/Win32Types.h"
@@ -68,13 +69,42 @@ Key BracedKey(std::string_view text) {
   throw KeysError("unknown key {" + std::string(text) + "}");
 }
 
+constexpr std::pair<std::string_view, UiVerb> Verbs[] = {
+    {"CLICK", UiVerb::Click}, {"DBLCLICK", UiVerb::DblClick}, {"TRAY", UiVerb::Tray},
+    {"PICK", UiVerb::Pick},   {"TEXT", UiVerb::Text},         {"ANSWER", UiVerb::Answer},
+    {"FILE", UiVerb::File},   {"FONT", UiVerb::Font},         {"WAIT", UiVerb::Wait},
+};
+
+// "{VERB:ARGUMENT}"; nothing when the braces hold a key.
+std::optional<UiAction> Action(std::string_view inside) {
+  const auto colon = inside.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string verb = Upper(inside.substr(0, colon));
+  const std::string_view argument = inside.substr(colon + 1);
+  for (const auto& [name, value] : Verbs) {
+    if (name != verb) continue;
+    UiAction action{value, std::string(argument), {}};
+    if (value == UiVerb::Pick || value == UiVerb::Text) {
+      const auto eq = argument.find('=');
+      if (eq == std::string_view::npos) throw KeysError("{" + std::string(inside) + "} needs NAME=TEXT");
+      action.name = argument.substr(0, eq);
+      action.text = argument.substr(eq + 1);
+    }
+    if (value == UiVerb::Wait && (argument.empty() || argument.find_first_not_of("0123456789") != std::string_view::npos))
+      throw KeysError("{" + std::string(inside) + "} needs milliseconds");
+    return action;
+  }
+  throw KeysError("unknown action {" + std::string(inside) + "}");
+}
+
 void Stroke(std::vector<KeyStroke>& out, const std::vector<int>& held, Key key) {
   std::vector<int> modifiers = held;
   if (key.shift) modifiers.push_back(VK_LSHIFT);
-  for (int vk : modifiers) out.push_back({vk, true});
-  out.push_back({key.vk, true});
-  out.push_back({key.vk, false});
-  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) out.push_back({*it, false});
+  const auto press = [&out](int vk, bool down) { out.push_back({vk, down, std::nullopt}); };
+  for (int vk : modifiers) press(vk, true);
+  press(key.vk, true);
+  press(key.vk, false);
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) press(*it, false);
 }
 
 // A whole number after "NAME:" in braces.
@@ -131,6 +161,12 @@ std::vector<KeyStroke> ParseKeys(std::string_view keys) {
     const auto inside = keys.substr(i + 1, close - i - 1);
     i = close;
     if (Event(out, inside)) continue;
+    if (auto action = Action(inside)) {
+      KeyStroke stroke;
+      stroke.action = std::move(action);
+      out.push_back(std::move(stroke));
+      continue;
+    }
     std::vector<int> held;
     std::size_t start = 0;
     for (auto plus = inside.find('+'); plus != std::string_view::npos; plus = inside.find('+', start)) {

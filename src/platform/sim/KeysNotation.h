@@ -2,8 +2,13 @@
 // The KEYS notation of the CLI and the whole-system tests: each printable ASCII character except
 // "{" is the US key that types it (left Shift held around it when it needs Shift); "{NAME}" is one
 // key; "{Ctrl+Alt+B}" holds modifiers around a key. Faults and the mouse: "{Window:N}", "{ClickAt:N}",
-// "{Drop:NAME}" (NAME a key or a modifier), "{HookLost}".
+// "{Drop:NAME}" (NAME a key or a modifier), "{HookLost}". "{VERB:ARGUMENT}" is something the user
+// does with the mouse or a dialog: {Click:NAME}, {DblClick:NAME}, {Tray:Click|DblClick|Menu},
+// {Pick:NAME=TEXT}, {Text:NAME=TEXT}, {Answer:Yes|No|Cancel|OK}, {File:PATH}, {Font:NAME,SIZE},
+// {Wait:MS}.
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +23,23 @@ enum class StrokeKind {
   HookLost,     // {HookLost}: the system removes the keyboard hook silently
 };
 
+enum class UiVerb { Click, DblClick, Tray, Pick, Text, Answer, File, Font, Wait };
+
+// A mouse or dialog action: `name` is what it acts on (or its whole argument), `text` what
+// follows the "=" of Pick and Text.
+struct UiAction {
+  UiVerb verb = UiVerb::Click;
+  std::string name;
+  std::string text;
+};
+
+// A key press or release, a fault, or (with `action`) a user action.
 struct KeyStroke {
   int vk = 0;
   bool down = true;
   StrokeKind kind = StrokeKind::Key;
   int number = 0;
+  std::optional<UiAction> action;
 };
 
 struct KeysError : std::invalid_argument {

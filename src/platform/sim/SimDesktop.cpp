@@ -317,10 +317,30 @@ void SimDesktop::HideWindow(Hwnd window) {
   if (auto* w = Window(window)) w->visible = false;
 }
 
+namespace {
+
+// The button a message box of `type` presses when the user just hits Enter.
+int DefaultButton(UINT type) {
+  const int which = (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : 0;
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return which == 0 ? IDOK : IDCANCEL;
+    case MB_YESNO: return which == 0 ? IDYES : IDNO;
+    case MB_YESNOCANCEL: return which == 0 ? IDYES : which == 1 ? IDNO : IDCANCEL;
+    default: return IDOK;
+  }
+}
+
+}  // namespace
+
 int SimDesktop::MessageBoxW(Hwnd, std::u16string_view text, std::u16string_view caption, UINT type) {
   messageBoxes_.push_back({std::u16string(text), std::u16string(caption), type});
   if (onMessageBox) onMessageBox(messageBoxes_.back());
-  return IDOK;
+  if (!answers_.empty()) {
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  return DefaultButton(type);
 }
 
 // ---------------------------------------------------------------- process

@@ -83,6 +83,8 @@ class SimDesktop : public platform::OsServices {
   std::optional<DWORD> RegInteger(std::u16string_view path, std::u16string_view name) const;
   bool RegValueExists(std::u16string_view path, std::u16string_view name) const;
   bool RegKeyExists(std::u16string_view path) const;
+  // The names of the values under `path` (in lower case), in name order.
+  std::vector<std::u16string> RegValueNames(std::u16string_view path) const;
   void DeleteRegKey(std::u16string_view path);
   // Opening (or creating) this key fails from now on.
   void FailRegKey(std::u16string_view path);
@@ -98,6 +100,9 @@ class SimDesktop : public platform::OsServices {
   // Another process owns the named mutex.
   void HoldMutexElsewhere(std::u16string name) { foreignMutexes_.insert(std::move(name)); }
   void FailHookInstallation(bool fail) { failHooks_ = fail; }
+  // The button the user presses in the next message box (IDYES, IDNO, IDCANCEL, IDOK); without
+  // one a message box takes its default button.
+  void AnswerNextMessageBox(int button) { answers_.push_back(button); }
 
   // --- Faults and the mouse (SimFaults.cpp) ---
   // A click into the focused field that puts its caret before UTF-16 unit `unit` (past the end:
@@ -258,6 +263,7 @@ class SimDesktop : public platform::OsServices {
   std::vector<HookCall> hookCalls_;
   std::vector<std::vector<INPUT>> sendInputCalls_;
   std::vector<MessageBoxRecord> messageBoxes_;
+  std::deque<int> answers_;
   std::vector<std::u16string> openedDocuments_;
 
   platform::InputWatchEvents watch_;

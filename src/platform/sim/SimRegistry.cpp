@@ -45,6 +45,13 @@ bool SimDesktop::RegValueExists(std::u16string_view path, std::u16string_view na
 
 bool SimDesktop::RegKeyExists(std::u16string_view path) const { return FindKey(path) != nullptr; }
 
+std::vector<std::u16string> SimDesktop::RegValueNames(std::u16string_view path) const {
+  std::vector<std::u16string> names;
+  if (const RegValues* key = FindKey(path))
+    for (const auto& [name, value] : *key) names.push_back(name);
+  return names;
+}
+
 void SimDesktop::DeleteRegKey(std::u16string_view path) { registry_.erase(AsciiLower(path)); }
 
 void SimDesktop::FailRegKey(std::u16string_view path) { failingKeys_.insert(AsciiLower(path)); }

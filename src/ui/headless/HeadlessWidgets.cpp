@@ -36,6 +36,12 @@ void HeadlessWidgets::TimerChanged(TTimer& timer) {
     due_.erase(&timer);
 }
 
+void HeadlessWidgets::TrayChanged(TTrayIcon& tray) { tray_ = tray.Visible() ? &tray : nullptr; }
+
+int HeadlessWidgets::TextWidth(const TFont& font, std::u16string_view text) {
+  return static_cast<int>(text.size()) * font.Size * 3 / 4;
+}
+
 Hwnd HeadlessWidgets::ApplicationWindow() {
   if (applicationWindow_ == 0)
     applicationWindow_ = desktop_.CreateAppWindow(u"", u"TApplication", false, sim::SimDesktop::ProgramThread);

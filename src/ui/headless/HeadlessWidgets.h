@@ -19,9 +19,18 @@ class HeadlessWidgets : public WidgetBackend {
   void DestroyWindowFor(TForm& form) override;
   void FormChanged(TForm& form) override;
   void TimerChanged(TTimer& timer) override;
-  void TrayChanged(TTrayIcon&) override {}
+  void TrayChanged(TTrayIcon& tray) override;
   void ProcessMessages() override {}
   Hwnd ApplicationWindow() override;
+  void FormToFront(TForm&, bool) override {}
+  void DragForm(TForm&) override {}
+  // A fixed advance per UTF-16 unit: three quarters of the font's point size.
+  int TextWidth(const TFont& font, std::u16string_view text) override;
+
+  // The tray icon last shown, while it is shown.
+  TTrayIcon* Tray() const { return tray_; }
+  // Where the tray icon sits on the simulated screen.
+  static constexpr int TrayX = 1300, TrayY = 750;
 
  private:
   // Fires the timers due up to `to`, in the order they fall due.
@@ -30,6 +39,7 @@ class HeadlessWidgets : public WidgetBackend {
   sim::SimDesktop& desktop_;
   std::map<TTimer*, DWORD> due_;
   Hwnd applicationWindow_ = 0;
+  TTrayIcon* tray_ = nullptr;
 };
 
 }  // namespace quilo::ui

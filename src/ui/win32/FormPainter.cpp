@@ -1,24 +1,20 @@
 #include "ui/win32/FormPainter.h"
 
+#include <algorithm>
+
 #include "platform/win32/WideText.h"
+#include "ui/MENUBUTTON.h"
+#include "ui/win32/Fonts.h"
 
 namespace quilo::ui::win32 {
 namespace {
 
 using platform::win32::Wide;
 
-constexpr int ListItemHeight = 18;
-
 COLORREF ToColorRef(std::uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 ::RECT BoundsOf(const TControl& control) {
   return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
-}
-
-HFONT MakeFont(HDC dc, const TFont& font) {
-  const int height = -MulDiv(font.Size, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Wide(font.Name).c_str());
 }
 
 void DrawTextIn(HDC dc, std::u16string_view text, ::RECT rect, UINT format) {
@@ -31,8 +27,26 @@ void PaintButton(HDC dc, const TControl& button) {
   const HBRUSH face = button.Color != 0 ? CreateSolidBrush(ToColorRef(button.Color)) : GetSysColorBrush(COLOR_BTNFACE);
   FillRect(dc, &rect, face);
   if (button.Color != 0) DeleteObject(face);
-  DrawEdge(dc, &rect, EDGE_RAISED, BF_RECT);
+  // "PINEX": the pin button pressed in, the window pinned.
+  DrawEdge(dc, &rect, button.SkinSection == u"PINEX" ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  if (button.Caption.empty() && !button.SkinSection.empty()) {  // the pin: a dot, filled while pinned
+    const int cx = (rect.left + rect.right) / 2, cy = (rect.top + rect.bottom) / 2;
+    const HGDIOBJ old = SelectObject(dc, button.SkinSection == u"PINEX" ? GetStockObject(BLACK_BRUSH) : GetStockObject(WHITE_BRUSH));
+    Ellipse(dc, cx - 4, cy - 4, cx + 5, cy + 5);
+    SelectObject(dc, old);
+  }
   DrawTextIn(dc, button.Caption, rect, DT_CENTER);
+}
+
+// A popup entry: flat, the current layout's ("MENUPEX") highlighted, its caption after the margin.
+void PaintMenuEntry(HDC dc, const MenuItemEx& entry) {
+  ::RECT rect = BoundsOf(entry);
+  const bool current = entry.SkinSection == u"MENUPEX";
+  FillRect(dc, &rect, GetSysColorBrush(current ? COLOR_HIGHLIGHT : COLOR_MENU));
+  SetTextColor(dc, GetSysColor(current ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+  rect.left += entry.Margin;
+  DrawTextIn(dc, entry.Caption, rect, DT_LEFT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
 }
 
 void PaintEdit(HDC dc, const TEdit& edit) {
@@ -46,9 +60,9 @@ void PaintEdit(HDC dc, const TEdit& edit) {
 void PaintList(HDC dc, const TListBox& list) {
   ::RECT rect = BoundsOf(list);
   FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
-  for (size_t i = 0; i < list.Items.size(); ++i) {
-    ::RECT row{rect.left, rect.top + static_cast<LONG>(i) * ListItemHeight, rect.right,
-               rect.top + static_cast<LONG>(i + 1) * ListItemHeight};
+  for (size_t i = static_cast<size_t>(std::max(list.TopIndex, 0)); i < list.Items.size(); ++i) {
+    const LONG n = static_cast<LONG>(i) - list.TopIndex;
+    ::RECT row{rect.left, rect.top + n * list.ItemHeight, rect.right, rect.top + (n + 1) * list.ItemHeight};
     if (row.top >= rect.bottom) break;
     const bool selected = static_cast<int>(i) == list.ItemIndex;
     if (selected) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -63,10 +77,11 @@ void PaintList(HDC dc, const TListBox& list) {
 }  // namespace
 
 void PaintForm(const TForm& form, HDC dc, const ::RECT& client) {
-  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  FillRect(dc, &client, GetSysColorBrush(form.Style() == TFormStyle::Floating || form.Style() == TFormStyle::FloatingFrameless ? COLOR_BTNFACE : COLOR_MENU));
+  if (form.Style() == TFormStyle::Dialog) return;  // its controls are windows of their own
   SetBkMode(dc, TRANSPARENT);
-  if (form.Controls.empty()) {  // a form without controls shows its caption, as the splash does
-    const HFONT font = MakeFont(dc, TFont{form.Font.Name, 16});
+  if (form.Controls.empty()) {  // a form without controls shows its caption: the splash, a hint
+    const HFONT font = MakeFontFor(dc, form.Font, form.Caption());
     const HGDIOBJ old = SelectObject(dc, font);
     DrawTextIn(dc, form.Caption(), client, DT_CENTER);
     SelectObject(dc, old);
@@ -74,13 +89,18 @@ void PaintForm(const TForm& form, HDC dc, const ::RECT& client) {
     return;
   }
   for (const TControl* control : form.Controls) {
-    if (!control->Visible) continue;
-    const HFONT font = MakeFont(dc, control->Font);
+    if (!control->Showing()) continue;
+    const auto* edit = dynamic_cast<const TEdit*>(control);
+    const auto* list = dynamic_cast<const TListBox*>(control);
+    const std::u16string sample = edit ? edit->Text() : list && !list->Items.empty() ? list->Items.front() : control->Caption;
+    const HFONT font = MakeFontFor(dc, control->Font, sample);
     const HGDIOBJ old = SelectObject(dc, font);
-    if (const auto* edit = dynamic_cast<const TEdit*>(control))
+    if (edit)
       PaintEdit(dc, *edit);
-    else if (const auto* list = dynamic_cast<const TListBox*>(control))
+    else if (list)
       PaintList(dc, *list);
+    else if (const auto* entry = dynamic_cast<const MenuItemEx*>(control))
+      PaintMenuEntry(dc, *entry);
     else
       PaintButton(dc, *control);
     SelectObject(dc, old);
@@ -94,7 +114,7 @@ TControl* ControlAt(TForm& form, int x, int y) {
     const ::RECT rect = BoundsOf(*control);
     if (!control->Visible || x < rect.left || x >= rect.right || y < rect.top || y >= rect.bottom) continue;
     if (auto* list = dynamic_cast<TListBox*>(control)) {
-      const int item = (y - rect.top) / ListItemHeight;
+      const int item = list->TopIndex + (y - rect.top) / list->ItemHeight;
       if (item < static_cast<int>(list->Items.size())) list->ItemIndex = item;
     }
     return control;
@@ -106,13 +126,15 @@ std::u16string DrawnState(const TForm& form) {
   std::u16string state = form.Caption();
   for (const TControl* control : form.Controls) {
     state += u'\x1F';
-    state += control->Visible ? u'+' : u'-';
+    state += control->Showing() ? u'+' : u'-';
     state += control->Caption;
+    state += control->SkinSection;
     state += static_cast<char16_t>(control->Color & 0xFFFF);
     state += static_cast<char16_t>(control->Color >> 16);
     if (const auto* edit = dynamic_cast<const TEdit*>(control)) state += edit->Text();
     if (const auto* list = dynamic_cast<const TListBox*>(control)) {
       state += static_cast<char16_t>(list->ItemIndex + 1);
+      state += static_cast<char16_t>(list->TopIndex);
       for (const auto& item : list->Items) state += u'\x1E' + item;
     }
   }

@@ -1,10 +1,16 @@
 #include "ui/win32/Win32Widgets.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/WideText.h"
+#include "ui/win32/Fonts.h"
 #include "ui/win32/FormPainter.h"
 #include "ui/win32/TrayIcons.h"
 
@@ -16,10 +22,19 @@ using platform::win32::Wide;
 Win32Widgets* self = nullptr;
 
 constexpr UINT TrayCallback = WM_APP + 1;
+constexpr UINT ClosePopupsMessage = WM_APP + 2;
 constexpr UINT TrayId = 1;
 constexpr UINT_PTR RepaintTimer = 1;
 constexpr UINT RepaintInterval = 100;
 constexpr wchar_t ApplicationClass[] = L"TApplication";
+
+// The forms that float over the user's work: tool windows, always on top, never activated, so
+// that the window being typed into keeps the focus. The tray menu floats too but takes the focus.
+bool Floats(const TForm& form) { return form.Style() != TFormStyle::Dialog; }
+bool NeverActive(const TForm& form) {
+  return form.Style() == TFormStyle::Floating || form.Style() == TFormStyle::FloatingFrameless ||
+         form.Style() == TFormStyle::Popup;
+}
 
 HWND AsHwnd(Hwnd handle) { return reinterpret_cast<HWND>(handle); }
 
@@ -27,6 +42,8 @@ HWND AsHwnd(Hwnd handle) { return reinterpret_cast<HWND>(handle); }
 
 Win32Widgets::Win32Widgets(HINSTANCE instance) : instance_(instance) {
   self = this;
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = ApplicationProc;
@@ -44,6 +61,7 @@ Win32Widgets::Win32Widgets(HINSTANCE instance) : instance_(instance) {
 
 Win32Widgets::~Win32Widgets() {
   InstallWidgets(nullptr);
+  if (mouseHook_ != nullptr) UnhookWindowsHookEx(mouseHook_);
   if (trayShown_) ShowTrayIcon(NIM_DELETE);
   for (HICON icon : trayIcons_) DestroyIcon(icon);
   DestroyWindow(application_);
@@ -58,6 +76,7 @@ std::wstring Win32Widgets::RegisterFormClass(const std::u16string& formName) {
   windowClass.lpfnWndProc = FormProc;
   windowClass.hInstance = instance_;
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   windowClass.lpszClassName = name.c_str();
   RegisterClassExW(&windowClass);
   return name;
@@ -65,14 +84,17 @@ std::wstring Win32Widgets::RegisterFormClass(const std::u16string& formName) {
 
 Hwnd Win32Widgets::CreateWindowFor(TForm& form) {
   const std::wstring className = RegisterFormClass(form.Name());
-  // Floating forms are tool windows, always on top and never activated.
-  const bool floats = form.Kind() != TFormKind::Window;
-  const DWORD style = !floats                                         ? WS_OVERLAPPEDWINDOW
-                      : form.Kind() == TFormKind::FloatingBorderless ? WS_POPUP
+  const bool floats = Floats(form);
+  // A dialog has its own taskbar button and no owner.
+  const DWORD style = !floats ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
+                      : form.Style() == TFormStyle::FloatingFrameless ? WS_POPUP
                                                                       : WS_POPUP | WS_BORDER;
-  const DWORD exStyle = floats ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE : 0;
+  const DWORD exStyle = !floats          ? WS_EX_APPWINDOW | WS_EX_CONTROLPARENT
+                        : NeverActive(form) ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE
+                                            : WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
   const HWND window = CreateWindowExW(exStyle, className.c_str(), Wide(form.Caption()).c_str(), style, form.Left(),
-                                      form.Top(), form.Width(), form.Height(), application_, nullptr, instance_, nullptr);
+                                      form.Top(), form.Width(), form.Height(), floats ? application_ : nullptr,
+                                      nullptr, instance_, nullptr);
   forms_[window] = &form;
   return reinterpret_cast<Hwnd>(window);
 }
@@ -81,7 +103,11 @@ void Win32Widgets::DestroyWindowFor(TForm& form) {
   const HWND window = AsHwnd(form.Handle());
   forms_.erase(window);
   drawn_.erase(&form);
+  hovered_.erase(window);
+  dialogs_.Forget(window);
+  dialogsMade_.erase(window);
   DestroyWindow(window);
+  WatchClicksWhilePopupsShow();
 }
 
 void Win32Widgets::FormChanged(TForm& form) {
@@ -102,11 +128,17 @@ void Win32Widgets::FormChanged(TForm& form) {
   } else if ((exStyle & WS_EX_LAYERED) != 0) {
     SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
   }
-  const bool shown = form.Visible() && !(form.AlphaBlend() && form.AlphaBlendValue() == 0);
-  if (shown != (IsWindowVisible(window) != FALSE)) ShowWindow(window, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
-  if (shown && form.Kind() != TFormKind::Window)
+  // A dialog's controls exist once the dialog has filled its list of them, when it first shows.
+  if (form.Style() == TFormStyle::Dialog && form.Visible() && dialogsMade_.insert(window).second)
+    dialogs_.Create(form, window);
+  dialogs_.Sync(form, window);
+  const bool shown = form.SeenOnScreen();
+  if (shown != (IsWindowVisible(window) != FALSE))
+    ShowWindow(window, !shown ? SW_HIDE : NeverActive(form) ? SW_SHOWNOACTIVATE : SW_SHOW);
+  if (shown && Floats(form))
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   InvalidateRect(window, nullptr, FALSE);
+  WatchClicksWhilePopupsShow();
 }
 
 void Win32Widgets::TimerChanged(TTimer& timer) {
@@ -157,25 +189,114 @@ void Win32Widgets::ProcessMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    Dispatch(message);
   }
 }
 
 Hwnd Win32Widgets::ApplicationWindow() { return reinterpret_cast<Hwnd>(application_); }
 
+void Win32Widgets::FormToFront(TForm& form, bool activate) {
+  const HWND window = AsHwnd(form.Handle());
+  if (activate) {
+    SetForegroundWindow(window);
+  } else {
+    SetWindowPos(window, Floats(form) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+  }
+}
+
+int Win32Widgets::TextWidth(const TFont& font, std::u16string_view text) {
+  const HDC dc = GetDC(nullptr);
+  const HFONT handle = MakeFontFor(dc, font, text);
+  const HGDIOBJ old = SelectObject(dc, handle);
+  const std::wstring wide = Wide(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(dc, old);
+  DeleteObject(handle);
+  ReleaseDC(nullptr, dc);
+  return size.cx;
+}
+
+void Win32Widgets::DragForm(TForm& form) {
+  ReleaseCapture();
+  SendMessageW(AsHwnd(form.Handle()), WM_SYSCOMMAND, 0xF012, 0);  // SC_MOVE with the mouse
+}
+
+bool Win32Widgets::Dispatch(MSG& message) {
+  // Tab, the arrow keys, Enter and Esc work in the dialog that has the focus.
+  const HWND active = GetActiveWindow();
+  if (active != nullptr && dialogsMade_.contains(active) && IsDialogMessageW(active, &message)) return true;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
+}
+
 void Win32Widgets::RunMessageLoop() {
   MSG message;
   while (!Application().Terminated() && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    Dispatch(message);
     // Forms released during the event are freed once it is over.
     Application().FreeReleased();
   }
 }
 
+::LRESULT CALLBACK Win32Widgets::PopupMouseHook(int code, ::WPARAM wParam, ::LPARAM lParam) {
+  if (code == HC_ACTION && self != nullptr &&
+      (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN)) {
+    const auto* mouse = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    bool inside = false;
+    for (const auto& [window, form] : self->forms_) {
+      ::RECT rect;
+      if (form->Style() == TFormStyle::Popup && form->Visible() && GetWindowRect(window, &rect) &&
+          PtInRect(&rect, mouse->pt))
+        inside = true;
+    }
+    // Closed after the hook returns: the click itself goes on to wherever it was made.
+    if (!inside) PostMessageW(self->application_, ClosePopupsMessage, 0, 0);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void Win32Widgets::WatchClicksWhilePopupsShow() {
+  bool popupShown = false;
+  for (const auto& [window, form] : forms_) popupShown = popupShown || (form->Style() == TFormStyle::Popup && form->Visible());
+  if (popupShown && mouseHook_ == nullptr)
+    mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, PopupMouseHook, instance_, 0);
+  else if (!popupShown && mouseHook_ != nullptr) {
+    UnhookWindowsHookEx(mouseHook_);
+    mouseHook_ = nullptr;
+  }
+}
+
+// The floating forms stay above every other window, the front one on top: an activated window
+// can rise above them otherwise.
+void Win32Widgets::KeepFloatingFormsOnTop() {
+  std::vector<std::pair<std::uint64_t, HWND>> floating;
+  for (const auto& [window, form] : forms_)
+    if (Floats(*form) && form->SeenOnScreen()) floating.emplace_back(form->ZOrder(), window);
+  std::sort(floating.begin(), floating.end());
+  for (const auto& [order, window] : floating)
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
+}
+
+void Win32Widgets::Hover(TForm& form, HWND window, TControl* control) {
+  TControl*& current = hovered_[window];
+  if (current == control) return;
+  if (current != nullptr && current->OnMouseLeave) current->OnMouseLeave();
+  current = control;
+  if (control != nullptr && control->OnMouseEnter) {
+    ::POINT cursor{};
+    GetCursorPos(&cursor);
+    control->OnMouseEnter(cursor.x, cursor.y);
+  }
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+  TrackMouseEvent(&track);
+  (void)form;
+}
+
 void Win32Widgets::RepaintChangedForms() {
   for (const auto& [window, form] : forms_) {
+    dialogs_.Sync(*form, window);
     std::u16string state = DrawnState(*form);
     auto& drawn = drawn_[form];
     if (state != drawn) {
@@ -215,16 +336,44 @@ void Win32Widgets::RepaintChangedForms() {
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEACTIVATE:
-      if (form.Kind() != TFormKind::Window) return MA_NOACTIVATE;
+      if (NeverActive(form)) return MA_NOACTIVATE;
       break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) form.FormDeactivate();
+      break;
+    case WM_MOVE: {
+      ::RECT rect;
+      GetWindowRect(window, &rect);
+      if (rect.left != form.Left() || rect.top != form.Top()) form.Moved(rect.left, rect.top);
+      break;
+    }
+    case WM_COMMAND:
+      if (dialogs_.Command(form, window, wParam, lParam)) {
+        dialogs_.Sync(form, window);  // a handler may have changed other controls (a page)
+        return 0;
+      }
+      break;
+    case WM_MOUSEMOVE:
+      if (form.Style() != TFormStyle::Dialog)
+        Hover(form, window, ControlAt(form, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+      return 0;
+    case WM_MOUSELEAVE:
+      Hover(form, window, nullptr);
+      return 0;
+    case WM_LBUTTONDOWN:
+      if (TControl* control = ControlAt(form, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))))
+        if (control->OnMouseDown) control->OnMouseDown();
+      return 0;
     case WM_LBUTTONUP:
+      if (form.Style() == TFormStyle::Dialog) break;
       if (TControl* control = ControlAt(form, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))) {
-        control->Click();
+        ClosePopupsExcept(&form);
+        control->UserClick();
         InvalidateRect(window, nullptr, FALSE);
       }
       return 0;
     case WM_CLOSE:  // Alt+F4 does not close the floating forms
-      if (form.Kind() == TFormKind::Window) form.Close();
+      if (!Floats(form)) form.Close();
       return 0;
     default:
       break;
@@ -240,6 +389,7 @@ void Win32Widgets::RepaintChangedForms() {
 ::LRESULT Win32Widgets::ApplicationMessage(HWND window, UINT message, ::WPARAM wParam, ::LPARAM lParam) {
   if (message == WM_TIMER) {
     if (wParam == RepaintTimer) {
+      KeepFloatingFormsOnTop();
       RepaintChangedForms();
     } else if (auto it = timers_.find(wParam); it != timers_.end() && it->second->OnTimer) {
       it->second->OnTimer();
@@ -248,6 +398,10 @@ void Win32Widgets::RepaintChangedForms() {
   }
   if (message == TrayCallback) {
     TrayMessage(lParam);
+    return 0;
+  }
+  if (message == ClosePopupsMessage) {
+    ClosePopupsExcept(nullptr);
     return 0;
   }
   // A close request to the application window and the end of the session end the program in
@@ -271,7 +425,6 @@ void Win32Widgets::RepaintChangedForms() {
 void Win32Widgets::TrayMessage(::LPARAM mouseMessage) {
   if (tray_ == nullptr) return;
   switch (LOWORD(mouseMessage)) {
-    case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
       ::POINT cursor{};
       GetCursorPos(&cursor);

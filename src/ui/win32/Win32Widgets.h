@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "ui/Widgets.h"
+#include "ui/win32/DialogControls.h"
 
 namespace quilo::ui::win32 {
 
@@ -26,6 +28,9 @@ class Win32Widgets : public WidgetBackend {
   void TrayChanged(TTrayIcon& tray) override;
   void ProcessMessages() override;
   Hwnd ApplicationWindow() override;
+  void FormToFront(TForm& form, bool activate) override;
+  int TextWidth(const TFont& font, std::u16string_view text) override;
+  void DragForm(TForm& form) override;
 
   // Dispatches messages until the application is terminated.
   void RunMessageLoop();
@@ -38,6 +43,12 @@ class Win32Widgets : public WidgetBackend {
   void TrayMessage(::LPARAM mouseMessage);
   void ShowTrayIcon(DWORD action);
   void RepaintChangedForms();
+  // While a popup shows, a mouse button pressed outside it closes it, as a click elsewhere does.
+  static ::LRESULT CALLBACK PopupMouseHook(int code, ::WPARAM wParam, ::LPARAM lParam);
+  void WatchClicksWhilePopupsShow();
+  void KeepFloatingFormsOnTop();
+  void Hover(TForm& form, HWND window, TControl* control);
+  bool Dispatch(MSG& message);
   std::wstring RegisterFormClass(const std::u16string& formName);
 
   HINSTANCE instance_;
@@ -45,6 +56,10 @@ class Win32Widgets : public WidgetBackend {
   UINT taskbarCreated_ = 0;
   std::map<HWND, TForm*> forms_;
   std::map<TForm*, std::u16string> drawn_;
+  DialogControls dialogs_;
+  std::set<HWND> dialogsMade_;
+  std::map<HWND, TControl*> hovered_;
+  HHOOK mouseHook_ = nullptr;
   std::map<TTimer*, UINT_PTR> timerIds_;
   std::map<UINT_PTR, TTimer*> timers_;
   UINT_PTR nextTimerId_ = 1000;

@@ -14,6 +14,13 @@ std::string Strokes(std::string_view keys) {
   std::string out;
   for (const auto& stroke : ParseKeys(keys)) {
     char text[8];
+    if (stroke.action) {
+      const char* verbs[] = {"Click", "DblClick", "Tray", "Pick", "Text", "Answer", "File", "Font", "Wait"};
+      std::string action = std::string("<") + verbs[static_cast<int>(stroke.action->verb)] + " " + stroke.action->name;
+      if (!stroke.action->text.empty()) action += "=" + stroke.action->text;
+      out += (out.empty() ? "" : " ") + action + ">";
+      continue;
+    }
     if ((stroke.vk >= 'A' && stroke.vk <= 'Z') || (stroke.vk >= '0' && stroke.vk <= '9'))
       std::snprintf(text, sizeof text, "%c%c", stroke.down ? '+' : '-', stroke.vk);
     else
@@ -52,8 +59,23 @@ TEST(KeysNotation, NamedKeysAndModifiers) {
   for (const auto& [keys, strokes] : cases) EXPECT_EQ(Strokes(keys), strokes) << keys;
 }
 
+TEST(KeysNotation, UserActionsStandBetweenTheKeys) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{Click:LayoutListIco}a", "<Click LayoutListIco> +A -A"},
+      {"{Click:Quilo Phonetic}", "<Click Quilo Phonetic>"},
+      {"{dblclick:sButton1}", "<DblClick sButton1>"},
+      {"{Tray:Menu}{Tray:DblClick}", "<Tray Menu> <Tray DblClick>"},
+      {"{Pick:sComboBox2=F9}", "<Pick sComboBox2=F9>"},
+      {"{Text:Edit=a=b c}", "<Text Edit=a=b c>"},
+      {"{Answer:Yes}{File:C:\\x.kbl}{File:}", "<Answer Yes> <File C:\\x.kbl> <File >"},
+      {"{Font:Quilopata,12}{Wait:250}", "<Font Quilopata,12> <Wait 250>"},
+  };
+  for (const auto& [keys, strokes] : cases) EXPECT_EQ(Strokes(keys), strokes) << keys;
+}
+
 TEST(KeysNotation, MalformedKeysAreRejected) {
-  for (const char* keys : {"{", "{F13}", "{FOO}", "{Ctrl+}", "{Hyper+A}", "{}", "a\tb", "{Ctrl+AB}"})
+  for (const char* keys : {"{", "{F13}", "{FOO}", "{Ctrl+}", "{Hyper+A}", "{}", "a\tb", "{Ctrl+AB}", "{Hover:X}",
+                           "{Pick:sComboBox2}", "{Wait:}", "{Wait:1s}"})
     EXPECT_THROW(ParseKeys(keys), KeysError) << keys;
 }
 

@@ -8,6 +8,7 @@
 //   wine_helper charat N         "x y": the screen point at the left edge of Notepad's character N
 //   wine_helper stall CLASS MS   holds the thread of that window still for MS milliseconds, so
 //                                that its keyboard hook calls time out
+//   wine_helper client CLASS     "left top" of the client area of that window on the screen
 // Exit code 0 on success, 1 when the window is not there.
 #include <windows.h>
 
@@ -134,6 +135,13 @@ int wmain(int argc, wchar_t** argv) {
     Sleep(static_cast<DWORD>(_wtoi(argv[3])));
     ResumeThread(thread);
     CloseHandle(thread);
+    return 0;
+  }
+  if (command == L"client" && argc == 3) {  // where the client area of the window starts on the screen
+    const HWND window = FindWindowW(argv[2], nullptr);
+    POINT origin{0, 0};
+    if (!window || !ClientToScreen(window, &origin)) return 1;
+    std::printf("%ld %ld\n", origin.x, origin.y);
     return 0;
   }
   return 2;

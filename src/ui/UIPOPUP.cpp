@@ -1,0 +1,53 @@
+#include "ui/UIPOPUP.h"
+
+#include "ui/HWND_Params.h"
+
+namespace quilo::ui {
+
+TPopupUI* CurrentPopup = nullptr;
+
+TPopupUI::TPopupUI(TForm& owner, bool takesFocus)
+    : TForm(u"PopupUI", takesFocus ? TFormStyle::FocusPopup : TFormStyle::Popup), FOwner(owner) {}
+
+TPopupUI::~TPopupUI() {
+  if (CurrentPopup == this) CurrentPopup = nullptr;
+}
+
+MenuItemEx& TPopupUI::Add(std::u16string caption, std::u16string value,
+                          std::function<void(const MenuItemEx&)> onChoose) {
+  auto entry = std::make_unique<MenuItemEx>(std::move(caption), std::move(value));
+  MenuItemEx* raw = entry.get();
+  raw->Top = static_cast<int>(entries_.size()) * MenuRowHeight;
+  raw->OnClick = [this, raw, onChoose = std::move(onChoose)] {
+    Close();
+    if (onChoose) onChoose(*raw);
+  };
+  entries_.push_back(std::move(entry));
+  Controls.push_back(raw);
+  return *raw;
+}
+
+void TPopupUI::SizeTo(int width) {
+  for (auto& entry : entries_) entry->Width = width;
+  SetBounds(Left(), Top(), width, static_cast<int>(entries_.size()) * MenuRowHeight);
+}
+
+void TPopupUI::Popup(int x, int y) {
+  ClosePopupsExcept(this);
+  CurrentPopup = this;
+  SetBounds(x, y, Width(), Height());
+  Show();
+  if (Style() == TFormStyle::FocusPopup)
+    BringToFront();
+  else
+    MakeNoActivate(Handle());
+}
+
+void TPopupUI::FormDeactivate() { Close(); }
+
+void TPopupUI::FormClose() {
+  if (CurrentPopup == this) CurrentPopup = nullptr;
+  Application().Release(this);
+}
+
+}  // namespace quilo::ui

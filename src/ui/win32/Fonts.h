@@ -1,0 +1,17 @@
+#pragma once
+// The fonts the program draws with: the system's message font for dialogs, and for Bangla text
+// a font that has Bangla ("Nirmala UI", else "Vrinda", else the system's choice).
+#include <windows.h>
+
+#include <string_view>
+
+#include "ui/Widgets.h"
+
+namespace quilo::ui::win32 {
+
+// The font for `text` in `font`, made for `dc`; the caller deletes it.
+HFONT MakeFontFor(HDC dc, const TFont& font, std::u16string_view text);
+// The system's message font (what dialogs use); owned here, never deleted.
+HFONT MessageFont();
+
+}  // namespace quilo::ui::win32
