@@ -100,7 +100,7 @@ std::optional<UiAction> Action(std::string_view inside) {
 void Stroke(std::vector<KeyStroke>& out, const std::vector<int>& held, Key key) {
   std::vector<int> modifiers = held;
   if (key.shift) modifiers.push_back(VK_LSHIFT);
-  const auto press = [&out](int vk, bool down) { out.push_back({vk, down, std::nullopt}); };
+  const auto press = [&out](int vk, bool down) { out.push_back({vk, down, StrokeKind::Key, 0, std::nullopt}); };
   for (int vk : modifiers) press(vk, true);
   press(key.vk, true);
   press(key.vk, false);
@@ -115,31 +115,31 @@ int Number(std::string_view text, std::string_view what) {
   return std::stoi(std::string(text));
 }
 
-// The braced forms that are no key: faults and the mouse. False for a key.
+// The braced forms of faults and clicks into the field. False for anything else.
 bool Event(std::vector<KeyStroke>& out, std::string_view inside) {
   const auto colon = inside.find(':');
   const std::string name = Upper(inside.substr(0, colon));
   const std::string_view argument = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
   if (name == "HOOKLOST" && colon == std::string_view::npos) {
-    out.push_back({0, true, StrokeKind::HookLost, 0});
+    out.push_back({0, true, StrokeKind::HookLost, 0, std::nullopt});
   } else if (colon == std::string_view::npos) {
     return false;
   } else if (name == "WINDOW") {
     const int n = Number(argument, "{Window:N}");
     if (n < 1) throw KeysError("windows are numbered from 1");
-    out.push_back({0, true, StrokeKind::Window, n});
+    out.push_back({0, true, StrokeKind::Window, n, std::nullopt});
   } else if (name == "CLICKAT") {
-    out.push_back({0, true, StrokeKind::ClickAt, Number(argument, "{ClickAt:N}")});
+    out.push_back({0, true, StrokeKind::ClickAt, Number(argument, "{ClickAt:N}"), std::nullopt});
   } else if (name == "DROP") {
     const std::string key = Upper(argument);
     int vk = 0;
     for (const auto& m : Modifiers)
       if (m.name == key) vk = m.vk;
     if (vk == 0) vk = BracedKey(argument).vk;
-    out.push_back({vk, true});
-    out.push_back({vk, false, StrokeKind::DropRelease, 0});
+    out.push_back({vk, true, StrokeKind::Key, 0, std::nullopt});
+    out.push_back({vk, false, StrokeKind::DropRelease, 0, std::nullopt});
   } else {
-    throw KeysError("unknown {" + std::string(inside) + "}");
+    return false;  // a user action, or no form at all
   }
   return true;
 }
