@@ -212,14 +212,38 @@ if wait_for 20 eval '! helper window TOptions'; then pass "Enter applies and clo
   fail "registry: switchingkey F9" "[$(registry_value "$SETTINGS_KEY" switchingkey)]"
 click_notepad
 helper clear
-type_keys "{F9}ami{DOWN} {F9}ami"
-if wait_for 30 eval '[[ "$(helper text)" == *" ami" && "$(helper text)" != "ami ami" ]]'; then
-  pass "F9 switches Bangla typing in Notepad"; else fail "F9 switches Bangla typing in Notepad" "Notepad has [$(helper text)]"; fi
+# F9 stays the switching key until the program ends below; nothing after this uses F10.
+type_keys "{F9}ami {F9}ami"
+if wait_for 30 notepad_text_is "আমি ami"; then pass "F9 switches Bangla typing in Notepad"; else
+  fail "F9 switches Bangla typing in Notepad" "Notepad has [$(helper text)]"; fi
 
 menu_opens information 212
 click_notepad
 if wait_for 10 eval '! helper window TPopupUI'; then pass "a click elsewhere closes the menu"; else
   fail "a click elsewhere closes the menu"; fi
+
+
+wine "$WIN_EXE" >"$QUILO_WORK/quilo-second.log" 2>&1 &
+second=$!
+if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi
+if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
+typing_case "still english" "still english"
+
+menu_opens close 244
+menu_row 1  # "Exit"
+if wait_for 30 process_gone "$quilo"; then pass "Exit ends quilo.exe"; else fail "Exit ends quilo.exe"; fi
+for name in laststate xposition keyboardlayout; do
+  value=$(registry_value "$SETTINGS_KEY" "$name")
+  [ -n "$value" ] && pass "registry after Exit: $name [$value]" || fail "registry after Exit: $name"
+done
+[ "$(registry_value "$SETTINGS_KEY" keyboardlayout)" = "Quilo Phonetic" ] && pass "registry: the layout chosen in the menu" ||
+  fail "registry: the layout chosen in the menu" "[$(registry_value "$SETTINGS_KEY" keyboardlayout)]"
+[ -f "$LEARNED" ] && pass "the learned words are saved" ||
+  fail "the learned words are saved"
+
+# The next checks switch with F10 again.
+wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1
+if start_quilo; then pass "the program starts again after Exit"; else fail "the program starts again after Exit"; fi
 
 # A click into the text mid-word moves the caret: the word ends, and the next letter starts a new
 # one where the caret now stands instead of erasing there.
@@ -244,28 +268,6 @@ wait "$stall"
 type_keys "{SPACE}ami {F10}"
 if wait_for 30 notepad_text_ends_with "আমি "; then pass "typing goes on after the hook timed out"; else
   fail "typing goes on after the hook timed out" "Notepad has [$(helper text)]"; fi
-
-wine "$WIN_EXE" >"$QUILO_WORK/quilo-second.log" 2>&1 &
-second=$!
-if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second instance refused"; else fail "second instance refused"; fi
-if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
-typing_case "still english" "still english"
-
-menu_opens close 244
-menu_row 1  # "Exit"
-if wait_for 30 process_gone "$quilo"; then pass "Exit ends quilo.exe"; else fail "Exit ends quilo.exe"; fi
-for name in laststate xposition keyboardlayout; do
-  value=$(registry_value "$SETTINGS_KEY" "$name")
-  [ -n "$value" ] && pass "registry after Exit: $name [$value]" || fail "registry after Exit: $name"
-done
-[ "$(registry_value "$SETTINGS_KEY" keyboardlayout)" = "Quilo Phonetic" ] && pass "registry: the layout chosen in the menu" ||
-  fail "registry: the layout chosen in the menu" "[$(registry_value "$SETTINGS_KEY" keyboardlayout)]"
-[ -f "$LEARNED" ] && pass "the learned words are saved" ||
-  fail "the learned words are saved"
-
-# The next checks switch with F10 again.
-wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1
-if start_quilo; then pass "the program starts again after Exit"; else fail "the program starts again after Exit"; fi
 
 # --- Installing over the running program: it is asked to close and saves (the layout chosen by
 # shortcut, the word chosen with Down), the data files are replaced.
