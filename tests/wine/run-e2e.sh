@@ -248,12 +248,12 @@ if start_quilo; then pass "the program starts again after Exit"; else fail "the 
 # A click into the text mid-word moves the caret: the word ends, and the next letter starts a new
 # one where the caret now stands instead of erasing there.
 helper clear
-type_keys "{F10}tumi k"
-wait_for 30 notepad_text_is "তুমি ক"
+type_keys "{F10}tumi"
+wait_for 30 notepad_text_is "তুমি"
 read -r x y < <(helper charat 2)
 xdotool mousemove "$x" "$y" click 1 mousemove 640 400
 type_keys "h{F10}"
-if wait_for 30 notepad_text_is "তুহমি ক"; then pass "a click mid-word ends the word"; else
+if wait_for 30 notepad_text_is "তুহমি"; then pass "a click mid-word ends the word"; else
   fail "a click mid-word ends the word" "Notepad has [$(helper text)]"; fi
 
 # The hook's thread held still while keys are typed: the hook calls time out, and a system that
