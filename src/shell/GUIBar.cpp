@@ -131,7 +131,6 @@ void TTopBar::ToggleMode() { KeyLayout->ToggleMode(); }
 
 void TTopBar::SwitchLayout(const std::u16string& name) {
   Settings().keyboardlayout = name;
-  KeyLayout->ClearCandidateText();
   KeyLayout->SetCurrentKeyboardLayout(name);
 }
 

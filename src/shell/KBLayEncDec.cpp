@@ -119,17 +119,11 @@ void KBDLayout::SetCurrentKeyboardLayout(std::u16string Value) {
 bool KBDLayout::AutoCorrectEnabled() const { return CharacterBased_->AutoCorrectEnabled(); }
 void KBDLayout::SetAutoCorrectEnabled(bool enabled) { CharacterBased_->SetAutoCorrectEnabled(enabled); }
 
-void KBDLayout::ResetDeadKey() { CharacterBased_->ResetDeadKey(); }
-
-void KBDLayout::ClearCandidateText() {
-  if (!Candidates().Text().empty()) Candidates().SetText(u"");
-}
-
 void KBDLayout::EndWords() {
-  ResetDeadKey();
+  CharacterBased_->ResetDeadKey();
   NativeTyping_->ForgetWord();
   Candidates().ChangeVisibility();
-  ClearCandidateText();
+  if (!Candidates().Text().empty()) Candidates().SetText(u"");
 }
 
 void KBDLayout::SetCandidateView(TCandidateView* NewView) {

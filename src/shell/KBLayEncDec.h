@@ -46,12 +46,8 @@ class KBDLayout : public TTypingContext {
   bool AutoCorrectEnabled() const;
   void SetAutoCorrectEnabled(bool enabled);
 
-  // Ends the phonetic word.
-  void ResetDeadKey();
   // Removes the hook and installs it again; the fixed layouts start a new word.
   void ReinstallHook();
-  // Empties the candidate window's text, which hides it.
-  void ClearCandidateText();
   // Ends the word of both engines and hides the candidate window: the text before the caret is
   // no longer what they typed (another window, layout or mode, a click, keys the hook missed).
   void EndWords();
