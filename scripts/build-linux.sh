@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh $(grep -v '^#' scripts/linux-packages.txt)
-cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILO_WERROR=ON >/dev/null
+export CCACHE_BASEDIR="$PWD"  # objects shared between checkouts of the tree
+cmake -S . -B build/linux -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILO_WERROR=ON >/dev/null
 cmake --build build/linux

@@ -6,9 +6,10 @@
 # build/doc), so build that first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config nsis
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config nsis ccache
 scripts/install-deps.sh --with-recommends wine wine64
 prefixes=$(scripts/build-windows-deps.sh | paste -sd ';')
-cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+export CCACHE_BASEDIR="$PWD"
+cmake -S . -B build/windows -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DQUILO_DEPS_PREFIXES="$prefixes" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILO_WERROR=ON >/dev/null
 cmake --build build/windows -j "${QUILO_JOBS:-2}"
