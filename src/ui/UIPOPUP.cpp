@@ -1,5 +1,8 @@
 #include "ui/UIPOPUP.h"
 
+#include <algorithm>
+
+#include "platform/Os.h"
 #include "ui/HWND_Params.h"
 
 namespace quilo::ui {
@@ -35,6 +38,11 @@ void TPopupUI::SizeTo(int width) {
 void TPopupUI::Popup(int x, int y) {
   ClosePopupsExcept(this);
   CurrentPopup = this;
+  // Near an edge (the tray's menu at the bottom of the screen) the menu moves back onto the monitor,
+  // so every entry can be reached.
+  const RECT screen = platform::Os().MonitorRect(POINT{x, y});
+  x = std::max(screen.left, std::min(x, screen.right - Width()));
+  y = std::max(screen.top, std::min(y, screen.bottom - Height()));
   SetBounds(x, y, Width(), Height());
   Show();
   if (Style() == TFormStyle::FocusPopup)

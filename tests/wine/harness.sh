@@ -44,9 +44,13 @@ wine_desktop_start() {
   wine_display_start
   export WINEPREFIX=$QUILO_WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot -i >"$QUILO_WORK/wineboot.log" 2>&1
-  # One virtual desktop window holds every Wine window, so focus does not depend on a window manager.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
+  # One virtual desktop window holds every Wine window, so focus does not depend on a window
+  # manager. WINE_VIRTUAL_DESKTOP=0 leaves each window an X window of its own: only then does Wine
+  # show the notification area (a "Wine System Tray" window).
+  if [ "${WINE_VIRTUAL_DESKTOP:-1}" != 0 ]; then
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
+  fi
   wineserver -w  # the desktop is made when the next program starts
   if [ -n "$QUILO_DATA" ]; then
     mkdir -p "$WINEPREFIX/drive_c/ProgramData/Quilo"

@@ -16,17 +16,9 @@ BUILT_DATA=$QUILO_ROOT/build/data
 ARTIFACTS=$(cd "$QUILO_BIN/.." && pwd)/wine-artifacts
 CASES=$QUILO_ROOT/tests/wine/typing-cases.txt
 source "$QUILO_ROOT/tests/wine/harness.sh"
+source "$QUILO_ROOT/tests/wine/checks.sh"
 
-passed=0
-failed=0
-pass() { passed=$((passed + 1)); echo "PASS $1"; }
 trim() { local text=${1#"${1%%[![:space:]]*}"}; echo "${text%"${text##*[![:space:]]}"}"; }
-fail() { failed=$((failed + 1)); echo "FAIL $1${2:+: $2}"; }
-# check NAME COMMAND...: passes when the command succeeds.
-check() {
-  local name=$1; shift
-  if "$@"; then pass "$name"; else fail "$name"; fi
-}
 
 # Types KEYS into an emptied Notepad and waits for EXPECTED there.
 typing_case() {
@@ -53,12 +45,6 @@ run_cases_file() {
     typing_case "$(trim "$keys")" "${expected//$'\r\n'/$'\n'}"
   done <"$CASES"
 }
-
-registry_value() { # KEY NAME: the data of a value (REG_DWORD as 0x...)
-  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n -E "s/^ *$2 +REG_[A-Z_]+ +//Ip"
-}
-registry_has() { wine reg query "$1" /v "$2" >/dev/null 2>&1; }
-registry_key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 
 WIN_PROGRAM='C:\Program Files\Quilo'
 WIN_EXE="$WIN_PROGRAM\\quilo.exe"
@@ -306,5 +292,4 @@ check "kept: the learned-word file" test -s "$LEARNED"
 check "kept: a layout the user made" test -s "$DATA/Keyboard Layouts/Mine.kbl"
 check "kept: the settings" registry_key_exists "$SETTINGS_KEY"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -47,6 +47,14 @@ std::wstring WithPlainLineBreaks(const std::wstring& text) {
   return plain;
 }
 
+// The first visible top-level window of the class (a hidden one may come first), else the first.
+HWND WindowOfClass(const wchar_t* className) {
+  const HWND first = FindWindowExW(nullptr, nullptr, className, nullptr);
+  for (HWND window = first; window; window = FindWindowExW(nullptr, window, className, nullptr))
+    if (IsWindowVisible(window)) return window;
+  return first;
+}
+
 HWND NotepadEdit() {
   const HWND notepad = FindWindowW(L"Notepad", nullptr);
   return notepad ? FindWindowExW(notepad, nullptr, L"Edit", nullptr) : nullptr;
@@ -93,11 +101,11 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"window" && argc == 3) {
-    const HWND window = FindWindowW(argv[2], nullptr);
+    const HWND window = WindowOfClass(argv[2]);
     return window && IsWindowVisible(window) ? 0 : 1;
   }
   if (command == L"rect" && argc == 3) {
-    const HWND window = FindWindowW(argv[2], nullptr);
+    const HWND window = WindowOfClass(argv[2]);
     RECT rect;
     if (!window || !GetWindowRect(window, &rect)) return 1;
     std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
@@ -127,7 +135,7 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"stall" && argc == 4) {
-    const HWND window = FindWindowW(argv[2], nullptr);
+    const HWND window = WindowOfClass(argv[2]);
     const DWORD threadId = window ? GetWindowThreadProcessId(window, nullptr) : 0;
     const HANDLE thread = threadId ? OpenThread(THREAD_SUSPEND_RESUME, FALSE, threadId) : nullptr;
     if (!thread) return 1;
@@ -138,7 +146,7 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"client" && argc == 3) {  // where the client area of the window starts on the screen
-    const HWND window = FindWindowW(argv[2], nullptr);
+    const HWND window = WindowOfClass(argv[2]);
     POINT origin{0, 0};
     if (!window || !ClientToScreen(window, &origin)) return 1;
     std::printf("%ld %ld\n", origin.x, origin.y);
