@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "harness/SimSession.h"
 #include "shell/Quilo.h"
@@ -113,9 +114,14 @@ class PlacementRecorder : public ui::WidgetBackend {
   Hwnd ApplicationWindow() override { return inner_.ApplicationWindow(); }
   void FormToFront(ui::TForm& form, bool activate) override { inner_.FormToFront(form, activate); }
   int TextWidth(const ui::TFont& font, std::u16string_view text) override { return inner_.TextWidth(font, text); }
-  void DragForm(ui::TForm& form) override { inner_.DragForm(form); }
+  // The system's move loop ends with the window where the user dropped it.
+  void DragForm(ui::TForm& form) override {
+    if (dropAt) form.Moved(dropAt->first, dropAt->second);
+    else inner_.DragForm(form);
+  }
 
   std::vector<Point> places;
+  std::optional<Point> dropAt;
 
  private:
   ui::WidgetBackend& inner_;
@@ -162,6 +168,20 @@ TEST_F(CandidateWindow, PinnedPlaceIsKeptPerApplicationWindow) {
   session.Type("ke");
   EXPECT_EQ(Position(), pinned);
   EXPECT_FALSE(RunningCandidateWindow()->FollowingCaretinThisWindow);
+}
+
+// Dragged by its text box and then pinned, the window stays where it was dropped while the caret moves.
+TEST_F(CandidateWindow, DraggedThenPinnedStaysWhereItWasDropped) {
+  PlaceNotepad(100, 200);
+  session.Type("ami");
+  PlacementRecorder recorder(session.widgets);
+  recorder.dropAt = Point{700, 500};
+  RunningCandidateWindow()->DataInput.OnMouseDown();
+  EXPECT_EQ(Position(), (Point{700, 500}));
+  RunningCandidateWindow()->sButton1.Click();
+  session.Type("{SPACE}tumi{ENTER}ke");
+  EXPECT_EQ(Position(), (Point{700, 500}));
+  EXPECT_TRUE(RunningCandidateWindow()->PreviewWVisible());
 }
 
 TEST_F(CandidateWindow, ClickedCandidateReplacesThePhoneticWord) {
