@@ -10,7 +10,9 @@ seconds="${QUILO_FUZZ_SECONDS:-20}"
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=(container layout settings userwords dictionary)
 
+export CCACHE_BASEDIR="$PWD"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
       -DQUILO_FUZZ=ON -DQUILO_TESTS=OFF -DQUILO_BENCH=OFF >/dev/null
 cmake --build build/fuzz --target "${targets[@]/#/quilo_fuzz_}"
 
@@ -25,6 +27,7 @@ for sample in ../shared/testdata/container/*; do
   esac
 done
 cp data/layouts/*.xml "$seeds/layout/"
+cp build/data/"Keyboard Layouts"/*.kbl "$seeds/container/" 2>/dev/null || true
 # A learned-word file's content: UTF-16 little-endian with its mark, a header, then entries.
 printf '\xff\xfe' > "$seeds/userwords/entries"
 printf '//PostCorrections after typing\r\nami \xe0\xa6\x86\xe0\xa6\xae\xe0\xa6\xbf\r\nkemon kemon?\r\n' |
@@ -47,7 +50,10 @@ for target in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$target
   log=build/fuzz/$target.log
   mkdir -p "$corpus"
-  if build/fuzz/bin/quilo_fuzz_"$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=1024 \
+  # A whole layout document is a few kilobytes: shorter inputs would cut every seed short.
+  options=(-max_len=4096)
+  [[ $target == layout ]] && options=(-max_len=16384 -dict=tests/fuzz/layout.dict)
+  if build/fuzz/bin/quilo_fuzz_"$target" -max_total_time="$seconds" "${options[@]}" -timeout=10 -rss_limit_mb=1024 \
        -malloc_limit_mb=512 -artifact_prefix=build/fuzz/"$target"- "$corpus" "$seeds/$target" >"$log" 2>&1; then
     echo "$target: $(grep -E '#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1)"
   else
