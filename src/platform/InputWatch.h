@@ -1,8 +1,7 @@
 #pragma once
 // What the program watches besides its keyboard hook: mouse button presses anywhere on the
-// desktop (a low-level mouse hook), keyboard input as raw input (it reaches the program whether
-// or not the keyboard hook is still installed), and the desktop coming back after a lock or a
-// suspend.
+// desktop and keyboard input, both as raw input (it reaches the program whether or not the
+// keyboard hook is still installed), and the desktop coming back after a lock or a suspend.
 #include <functional>
 
 #include "platform/Win32Types.h"

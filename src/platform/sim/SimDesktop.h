@@ -106,9 +106,9 @@ class SimDesktop : public platform::OsServices {
 
   // --- Faults and the mouse (SimFaults.cpp) ---
   // A click into the focused field that puts its caret before UTF-16 unit `unit` (past the end:
-  // at the end); the mouse hook sees the press first.
+  // at the end); the input watch sees the press first.
   void ClickAt(std::size_t unit);
-  // A mouse button press over `window`, as the mouse hook reports it.
+  // A mouse button press over `window`, as the input watch reports it.
   void PressMouseOver(Hwnd window);
   // Delivers a key release to the applications without the hook seeing it.
   void ReleaseKeyUnhooked(int vk);

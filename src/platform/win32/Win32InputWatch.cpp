@@ -1,6 +1,7 @@
-// The input watch over Win32: a low-level mouse hook, keyboard raw input (RIDEV_INPUTSINK, so it
-// arrives while other programs have the focus) and the session and power notifications, all
-// received on the program's user-interface thread by one hidden window.
+// The input watch over Win32: keyboard and mouse raw input (RIDEV_INPUTSINK, so it arrives while
+// other programs have the focus) and the session and power notifications, all received on the
+// program's user-interface thread by one hidden window. Raw input, unlike a low-level hook, is
+// never dropped by the system when the thread is slow, and a slow thread never holds up the mouse.
 #include <windows.h>
 #include <wtsapi32.h>
 
@@ -11,32 +12,30 @@ namespace quilo::platform::win32 {
 namespace {
 
 InputWatchEvents watchEvents;
-HHOOK mouseHook = nullptr;
 HWND watchWindow = nullptr;
 constexpr wchar_t WatchClass[] = L"QuiloInputWatch";
 
-bool IsButtonDown(::WPARAM message) {
-  return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
-         message == WM_XBUTTONDOWN;
+constexpr ::USHORT ButtonDownFlags = RI_MOUSE_LEFT_BUTTON_DOWN | RI_MOUSE_RIGHT_BUTTON_DOWN |
+                                     RI_MOUSE_MIDDLE_BUTTON_DOWN | RI_MOUSE_BUTTON_4_DOWN | RI_MOUSE_BUTTON_5_DOWN;
+
+// A button pressed: the top-level window under the pointer.
+void ReportButtonDown() {
+  ::POINT cursor{};
+  if (!::GetCursorPos(&cursor)) return;
+  HWND window = ::WindowFromPoint(cursor);
+  if (window != nullptr) window = ::GetAncestor(window, GA_ROOT);
+  watchEvents.MouseButtonDown(reinterpret_cast<Hwnd>(window));
 }
 
-::LRESULT CALLBACK MouseHookProc(int nCode, ::WPARAM wParam, ::LPARAM lParam) {
-  if (nCode == HC_ACTION && IsButtonDown(wParam) && watchEvents.MouseButtonDown) {
-    const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
-    HWND window = ::WindowFromPoint(event->pt);
-    if (window != nullptr) window = ::GetAncestor(window, GA_ROOT);
-    watchEvents.MouseButtonDown(reinterpret_cast<Hwnd>(window));
-  }
-  return ::CallNextHookEx(mouseHook, nCode, wParam, lParam);
-}
-
-// Only the keyboard is registered.
-void ReportRawKey(HRAWINPUT handle) {
+void ReportRawInput(HRAWINPUT handle) {
   RAWINPUT input{};
   ::UINT size = sizeof input;
-  if (::GetRawInputData(handle, RID_INPUT, &input, &size, sizeof(RAWINPUTHEADER)) == static_cast<::UINT>(-1) ||
-      input.header.dwType != RIM_TYPEKEYBOARD)
+  if (::GetRawInputData(handle, RID_INPUT, &input, &size, sizeof(RAWINPUTHEADER)) == static_cast<::UINT>(-1)) return;
+  if (input.header.dwType == RIM_TYPEMOUSE) {
+    if ((input.data.mouse.usButtonFlags & ButtonDownFlags) != 0 && watchEvents.MouseButtonDown) ReportButtonDown();
     return;
+  }
+  if (input.header.dwType != RIM_TYPEKEYBOARD || !watchEvents.RawKey) return;
   const RAWKEYBOARD& key = input.data.keyboard;
   const bool extended = (key.Flags & RI_KEY_E0) != 0;
   int vk = key.VKey;
@@ -49,7 +48,7 @@ void ReportRawKey(HRAWINPUT handle) {
 ::LRESULT CALLBACK WatchWindowProc(HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
   switch (message) {
     case WM_INPUT:
-      if (watchEvents.RawKey) ReportRawKey(reinterpret_cast<HRAWINPUT>(lParam));
+      ReportRawInput(reinterpret_cast<HRAWINPUT>(lParam));
       break;
     case WM_WTSSESSION_CHANGE:
       if (wParam == WTS_SESSION_UNLOCK && watchEvents.SessionBack) watchEvents.SessionBack();
@@ -75,35 +74,33 @@ HWND CreateWatchWindow() {
   return ::CreateWindowExW(WS_EX_TOOLWINDOW, WatchClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
+// Keyboard and mouse, delivered to `target`; `flags` RIDEV_INPUTSINK to register, RIDEV_REMOVE to stop.
+bool RegisterRawInput(HWND target, DWORD flags) {
+  RAWINPUTDEVICE devices[2]{};
+  for (RAWINPUTDEVICE& device : devices) {
+    device.usUsagePage = 0x01;  // generic desktop controls
+    device.dwFlags = flags;
+    device.hwndTarget = target;
+  }
+  devices[0].usUsage = 0x06;  // keyboard
+  devices[1].usUsage = 0x02;  // mouse
+  return ::RegisterRawInputDevices(devices, 2, sizeof devices[0]) != FALSE;
+}
+
 }  // namespace
 
 bool Win32Os::StartInputWatch(InputWatchEvents events) {
   StopInputWatch();
   watchEvents = std::move(events);
-  mouseHook = ::SetWindowsHookExW(WH_MOUSE_LL, MouseHookProc, ::GetModuleHandleW(nullptr), 0);
   watchWindow = CreateWatchWindow();
-  bool rawInput = false;
-  if (watchWindow != nullptr) {
-    RAWINPUTDEVICE keyboard{};
-    keyboard.usUsagePage = 0x01;  // generic desktop controls
-    keyboard.usUsage = 0x06;      // keyboard
-    keyboard.dwFlags = RIDEV_INPUTSINK;
-    keyboard.hwndTarget = watchWindow;
-    rawInput = ::RegisterRawInputDevices(&keyboard, 1, sizeof keyboard) != FALSE;
-    ::WTSRegisterSessionNotification(watchWindow, NOTIFY_FOR_THIS_SESSION);
-  }
-  return mouseHook != nullptr || rawInput;
+  if (watchWindow == nullptr) return false;
+  ::WTSRegisterSessionNotification(watchWindow, NOTIFY_FOR_THIS_SESSION);
+  return RegisterRawInput(watchWindow, RIDEV_INPUTSINK);
 }
 
 void Win32Os::StopInputWatch() {
-  if (mouseHook != nullptr) ::UnhookWindowsHookEx(mouseHook);
-  mouseHook = nullptr;
   if (watchWindow != nullptr) {
-    RAWINPUTDEVICE keyboard{};
-    keyboard.usUsagePage = 0x01;
-    keyboard.usUsage = 0x06;
-    keyboard.dwFlags = RIDEV_REMOVE;
-    ::RegisterRawInputDevices(&keyboard, 1, sizeof keyboard);
+    RegisterRawInput(nullptr, RIDEV_REMOVE);
     ::WTSUnRegisterSessionNotification(watchWindow);
     ::DestroyWindow(watchWindow);
   }
