@@ -8,7 +8,8 @@
 WINE_TIMEOUT=${WINE_TIMEOUT:-20}
 
 wine_packages() {
-  "$QUILO_ROOT/scripts/install-deps.sh" --with-recommends wine wine64 xvfb xdotool x11-xkb-utils xauth imagemagick
+  "$QUILO_ROOT/scripts/install-deps.sh" --with-recommends wine wine64 xvfb xdotool x11-xkb-utils xauth imagemagick \
+    fonts-noto-core
 }
 
 # Polls the command every 0.2 s until it succeeds or SECONDS pass; fails on time-out.
@@ -47,6 +48,7 @@ wine_desktop_start() {
   # One virtual desktop window holds every Wine window, so focus does not depend on a window manager.
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
+  wine_bangla_fonts
   wineserver -w  # the desktop is made when the next program starts
   if [ -n "$QUILO_DATA" ]; then
     mkdir -p "$WINEPREFIX/drive_c/ProgramData/Quilo"
@@ -56,6 +58,33 @@ wine_desktop_start() {
   wait_for "$WINE_TIMEOUT" helper text || { echo "Notepad did not start" >&2; return 1; }
   # Keys typed with xdotool go to the X window under the pointer: the virtual desktop.
   xdotool mousemove 640 400
+}
+
+# A prefix has no font with Bangla letters. This registers the free Noto Sans Bengali (Debian's
+# fonts-noto-core) in it, lets it stand in for the Windows fonts that have Bangla ("Nirmala UI",
+# "Vrinda"), and links it to the fonts of dialogs and Notepad for the letters they lack. Notepad
+# writes in 16 points, so the screenshots show the Bangla letters' shapes.
+BANGLA_FONTS=/usr/share/fonts/truetype/noto
+wine_bangla_fonts() {
+  local reg=$QUILO_WORK/fonts.reg link font
+  cp "$BANGLA_FONTS/NotoSansBengali-Regular.ttf" "$BANGLA_FONTS/NotoSansBengali-Bold.ttf" "$WINEPREFIX/drive_c/windows/Fonts/"
+  # REG_MULTI_SZ: UTF-16LE, each string and the list ended by a zero.
+  link=$(printf '%s\0\0' "NotoSansBengali-Regular.ttf,Noto Sans Bengali" | iconv -f UTF-8 -t UTF-16LE |
+    od -An -v -tx1 | tr -s ' \n' ',' | sed 's/^,//; s/,$//')
+  {
+    printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n'
+    printf '"Noto Sans Bengali (TrueType)"="NotoSansBengali-Regular.ttf"\n'
+    printf '"Noto Sans Bengali Bold (TrueType)"="NotoSansBengali-Bold.ttf"\n'
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n'
+    printf '"Nirmala UI"="Noto Sans Bengali"\n"Vrinda"="Noto Sans Bengali"\n'
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\n'
+    for font in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI" "Lucida Console" \
+                "Courier New" Arial "Times New Roman"; do
+      printf '"%s"=hex(7):%s\n' "$font" "$link"
+    done
+    printf '\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Notepad]\n"iPointSize"=dword:000000a0\n'
+  } >"$reg"
+  wine regedit /S "$reg" >/dev/null 2>&1
 }
 
 wine_desktop_stop() {
