@@ -89,6 +89,66 @@ start_quilo() { # starts the installed program; its Wine process id goes to $qui
   wait_for 30 helper window TTopBar
 }
 
+# --- What the user sees: the splash, Bangla in Notepad and in the candidate window, the about box.
+
+# The first start: the splash shows while Notepad keeps the focus, then gives way to the bar.
+splash_then_bar() {
+  wine "$WIN_EXE" >>"$QUILO_WORK/quilo.log" 2>&1 &
+  quilo=$!
+  if wait_for 30 helper window TSplash; then pass "the splash shows at start"; else fail "the splash shows at start"; fi
+  screenshot "$ARTIFACTS/splash.png"
+  if helper front Notepad; then pass "the splash leaves the focus to Notepad"; else fail "the splash leaves the focus to Notepad"; fi
+  if wait_for 30 helper window TTopBar; then pass "the bar shows"; else fail "the bar shows"; fi
+  if wait_for 10 eval '! helper window TSplash'; then pass "the splash closes"; else fail "the splash closes"; fi
+}
+
+# Shaped Bangla typed by Quilo in Notepad (conjuncts, pre-base vowel signs, reph), and the
+# candidate window under the caret with Bangla candidates. Needs F10 as the switching key.
+bangla_on_screen() {
+  helper clear
+  type_keys "{Ctrl+Alt+P}{F10}ami banglay gan gai. kormo shotti prithibi khetre bidyaloy {F10}"
+  if wait_for 30 notepad_text_is "আমি বাংলায় গান গাই। কর্ম সত্যি পৃথিবী ক্ষেত্রে বিদ্যালয় "; then
+    pass "Bangla with conjuncts in Notepad"
+  else
+    fail "Bangla with conjuncts in Notepad" "Notepad has [$(helper text)]"
+  fi
+  type_keys "{F10}bishsho"
+  if wait_for 30 helper window TAutoCompEx; then pass "the candidate window shows"; else fail "the candidate window shows"; fi
+  sleep 1
+  screenshot "$ARTIFACTS/bangla-notepad.png"
+  screenshot_of Notepad "$ARTIFACTS/guide-notepad-bangla.png" 0
+  local caret_x caret_y left top width height
+  read -r caret_x caret_y < <(helper charat $(($(helper text | wc -m) - 1)))
+  read -r left top width height < <(helper rect TAutoCompEx)
+  if [ "$top" -gt "$caret_y" ] && [ "$top" -lt $((caret_y + 80)) ] && [ "$left" -le $((caret_x + 40)) ] &&
+     [ $((left + width)) -gt "$caret_x" ]; then
+    pass "the candidate window is under the caret"
+  else
+    fail "the candidate window is under the caret" "caret $caret_x,$caret_y; window $left,$top ${width}x$height"
+  fi
+  type_keys " {F10}"
+}
+
+# The about box from the information menu: its texts, its two panes, OK closes it.
+about_box() {
+  bar_button 212
+  wait_for 20 helper window TPopupUI
+  menu_row 1  # "About"
+  if wait_for 20 helper window TAboutUI; then pass "the about box opens"; else fail "the about box opens"; return; fi
+  sleep 0.5
+  screenshot "$ARTIFACTS/about.png"
+  screenshot_of TAboutUI "$ARTIFACTS/guide-about.png" 0
+  local cx cy
+  read -r cx cy < <(helper client TAboutUI)
+  click_at $((cx + 85)) $((cy + 297))  # "License agreement"
+  screenshot "$ARTIFACTS/about-licence.png"
+  click_at $((cx + 210)) $((cy + 297))  # "3rd party"
+  screenshot "$ARTIFACTS/about-3rd-party.png"
+  click_at $((cx + 390)) $((cy + 297))  # "OK"
+  if wait_for 20 eval '! helper window TAboutUI'; then pass "OK closes the about box"; else fail "OK closes the about box"; fi
+  click_notepad
+}
+
 # Without Quilo, F10 opens Notepad's menu and the next letter goes there: the F10 case below
 # then tells whether Quilo kept F10 away from Notepad.
 helper clear
@@ -118,7 +178,7 @@ actual=$(helper version "$WIN_EXE")
 check "installed: the guide of this build beside quilo.exe" cmp -s "$QUILO_ROOT/build/doc/Doc.pdf" "$PROGRAM/Doc.pdf"
 
 # --- The installed program types into Notepad.
-if start_quilo; then pass "the bar shows"; else fail "the bar shows"; fi
+splash_then_bar
 screenshot "$ARTIFACTS/bar.png" && echo "screenshot: $ARTIFACTS/bar.png"
 screenshot_of TTopBar "$ARTIFACTS/guide-bar.png" 12
 
@@ -136,6 +196,7 @@ if wait_for 30 notepad_has_text; then pass "F10 does not reach Notepad"; else fa
 type_keys "{F10}"
 
 run_cases_file
+bangla_on_screen
 
 # While a phonetic word is typed the candidate window shows beside it, and Notepad keeps the focus.
 helper clear
@@ -221,6 +282,7 @@ menu_opens information 212
 click_notepad
 if wait_for 10 eval '! helper window TPopupUI'; then pass "a click elsewhere closes the menu"; else
   fail "a click elsewhere closes the menu"; fi
+about_box
 
 
 wine "$WIN_EXE" >"$QUILO_WORK/quilo-second.log" 2>&1 &

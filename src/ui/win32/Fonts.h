@@ -1,6 +1,6 @@
 #pragma once
-// The fonts the program draws with: the system's message font for dialogs, and for Bangla text
-// a font that has Bangla ("Nirmala UI", else "Vrinda", else the system's choice).
+// The fonts the program draws with: the system's message font for dialogs, and for its own
+// windows the family ChooseFontFamily picks among the installed ones.
 #include <windows.h>
 
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "platform/win32/WideText.h"
 #include "ui/MENUBUTTON.h"
 #include "ui/win32/Fonts.h"
+#include "ui/win32/Pictures.h"
 
 namespace quilo::ui::win32 {
 namespace {
@@ -46,6 +47,13 @@ void PaintMenuEntry(HDC dc, const MenuItemEx& entry) {
   SetTextColor(dc, GetSysColor(current ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
   rect.left += entry.Margin;
   DrawTextIn(dc, entry.Caption, rect, DT_LEFT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+}
+
+// A text straight on the form's face, in its font's colour.
+void PaintLabel(HDC dc, const TLabel& label) {
+  SetTextColor(dc, ToColorRef(label.Font.Color));
+  DrawTextIn(dc, label.Caption, BoundsOf(label), DT_LEFT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
 }
 
@@ -97,6 +105,10 @@ void PaintForm(const TForm& form, HDC dc, const ::RECT& client) {
     const HGDIOBJ old = SelectObject(dc, font);
     if (edit)
       PaintEdit(dc, *edit);
+    else if (const auto* image = dynamic_cast<const TImage*>(control))
+      PaintPicture(dc, BoundsOf(*image), image->Picture);
+    else if (const auto* label = dynamic_cast<const TLabel*>(control))
+      PaintLabel(dc, *label);
     else if (list)
       PaintList(dc, *list);
     else if (const auto* entry = dynamic_cast<const MenuItemEx*>(control))
@@ -112,6 +124,8 @@ TControl* ControlAt(TForm& form, int x, int y) {
   for (auto it = form.Controls.rbegin(); it != form.Controls.rend(); ++it) {
     TControl* control = *it;
     const ::RECT rect = BoundsOf(*control);
+    // Labels let the mouse through to what lies under them (the splash's picture).
+    if (dynamic_cast<TLabel*>(control) != nullptr) continue;
     if (!control->Visible || x < rect.left || x >= rect.right || y < rect.top || y >= rect.bottom) continue;
     if (auto* list = dynamic_cast<TListBox*>(control)) {
       const int item = list->TopIndex + (y - rect.top) / list->ItemHeight;
