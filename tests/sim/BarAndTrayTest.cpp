@@ -8,6 +8,7 @@
 
 #include "ProgramTest.h"
 #include "shell/GUIAb.h"
+#include "ui/HWND_Params.h"
 #include "suggest/ACompletion.h"
 #include "ui/UIPOPUP.h"
 
@@ -104,7 +105,7 @@ TEST_F(BarAndTray, HelpOpensTheGuideBesideTheProgramWhenItExists) {
 TEST_F(BarAndTray, TheAboutBoxShowsTheLicenceAndTheNoticesOfWhatTheProgramShips) {
   Start();
   session.Type("{Click:INFIco}{Click:About}");
-  const auto* about = dynamic_cast<TAboutUI*>(ui::FindForm(u"AboutUI"));
+  const auto* about = dynamic_cast<TAboutUI*>(FindForm(u"AboutUI"));
   ASSERT_NE(about, nullptr);
   const std::string licence = ToUtf8(about->redt1.Text), notices = ToUtf8(about->sRichEdit1.Text);
   std::ifstream file(fs::path(QUILO_SOURCE_DIR) / "LICENSE", std::ios::binary);

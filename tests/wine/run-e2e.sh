@@ -106,13 +106,13 @@ splash_then_bar() {
 # candidate window under the caret with Bangla candidates. Needs F10 as the switching key.
 bangla_on_screen() {
   helper clear
-  type_keys "{Ctrl+Alt+P}{F10}ami banglay gan gai. kormo shotti prithibi khetre bidyaloy {F10}"
-  if wait_for 30 notepad_text_is "আমি বাংলায় গান গাই। কর্ম সত্যি পৃথিবী ক্ষেত্রে বিদ্যালয় "; then
+  type_keys "{Ctrl+Alt+P}{F10}ami banglay gan gai. dhormo shotti prithibi kShetre shikkha bidyaloy {F10}"
+  if wait_for 30 notepad_text_is "আমি বাংলায় গান গাই। ধর্ম সত্যি পৃথিবী ক্ষেত্রে শিক্ষা বিদ্যালয় "; then
     pass "Bangla with conjuncts in Notepad"
   else
     fail "Bangla with conjuncts in Notepad" "Notepad has [$(helper text)]"
   fi
-  type_keys "{F10}bishsho"
+  type_keys "{F10}bishwo"
   if wait_for 30 helper window TAutoCompEx; then pass "the candidate window shows"; else fail "the candidate window shows"; fi
   sleep 1
   screenshot "$ARTIFACTS/bangla-notepad.png"
