@@ -48,7 +48,7 @@ wine_desktop_start() {
   # One virtual desktop window holds every Wine window, so focus does not depend on a window manager.
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
-  wine_bangla_fonts
+  [ -n "${WINE_BANGLA_FONTS:-}" ] && wine_bangla_fonts
   wineserver -w  # the desktop is made when the next program starts
   if [ -n "$QUILO_DATA" ]; then
     mkdir -p "$WINEPREFIX/drive_c/ProgramData/Quilo"
@@ -60,10 +60,13 @@ wine_desktop_start() {
   xdotool mousemove 640 400
 }
 
-# A prefix has no font with Bangla letters. This registers the free Noto Sans Bengali (Debian's
-# fonts-noto-core) in it, lets it stand in for the Windows fonts that have Bangla ("Nirmala UI",
-# "Vrinda"), and links it to the fonts of dialogs and Notepad for the letters they lack. Notepad
-# writes in 16 points, so the screenshots show the Bangla letters' shapes.
+# A prefix has no font with Bangla letters. With WINE_BANGLA_FONTS set, wine_desktop_start
+# registers the free Noto Sans Bengali (Debian's fonts-noto-core) in it, lets it stand in for the
+# Windows fonts that have Bangla ("Nirmala UI", "Vrinda") and links it to the fonts of dialogs and
+# Notepad for the letters they lack; Notepad writes in 16 points, so screenshots show the letters'
+# shapes. Not by default: Wine 8 shapes Bangla itself and never returns from a text with an
+# independent vowel before a hasanta (অ্যা, the "a" of English loanwords), so a window that draws
+# one hangs, Quilo's candidate window among them (typing "a" offers অ্যাঁ).
 BANGLA_FONTS=/usr/share/fonts/truetype/noto
 wine_bangla_fonts() {
   local reg=$QUILO_WORK/fonts.reg link font

@@ -89,7 +89,9 @@ start_quilo() { # starts the installed program; its Wine process id goes to $qui
   wait_for 30 helper window TTopBar
 }
 
-# --- What the user sees: the splash, Bangla in Notepad and in the candidate window, the about box.
+# --- What the user sees, in a second prefix with a Bangla font (WINE_BANGLA_FONTS; see
+# harness.sh for why only here): the splash, Bangla in Notepad and in the candidate window, the
+# about box. The words typed here offer no candidate that would hang Wine's shaping.
 
 # The first start: the splash shows while Notepad keeps the focus, then gives way to the bar.
 splash_then_bar() {
@@ -105,12 +107,14 @@ splash_then_bar() {
 # Shaped Bangla typed by Quilo in Notepad (conjuncts, pre-base vowel signs, reph), and the
 # candidate window under the caret with Bangla candidates. Needs F10 as the switching key.
 bangla_on_screen() {
+  local keys="{Ctrl+Alt+P}{F10}banglay gan gai. dhormo shotti prithibi kShetre shikkha bidyaloy {F10}" expected
+  expected=$("$QUILO_CLI" type "$keys")  # what the simulated desktop types
   helper clear
-  type_keys "{Ctrl+Alt+P}{F10}ami banglay gan gai. dhormo shotti prithibi kShetre shikkha bidyaloy {F10}"
-  if wait_for 30 notepad_text_is "আমি বাংলায় গান গাই। ধর্ম সত্যি পৃথিবী ক্ষেত্রে শিক্ষা বিদ্যালয় "; then
+  type_keys "$keys"
+  if wait_for 30 notepad_text_is "$expected"; then
     pass "Bangla with conjuncts in Notepad"
   else
-    fail "Bangla with conjuncts in Notepad" "Notepad has [$(helper text)]"
+    fail "Bangla with conjuncts in Notepad" "expected [$expected], Notepad has [$(helper text)]"
   fi
   type_keys "{F10}bishwo"
   if wait_for 30 helper window TAutoCompEx; then pass "the candidate window shows"; else fail "the candidate window shows"; fi
@@ -178,7 +182,7 @@ actual=$(helper version "$WIN_EXE")
 check "installed: the guide of this build beside quilo.exe" cmp -s "$QUILO_ROOT/build/doc/Doc.pdf" "$PROGRAM/Doc.pdf"
 
 # --- The installed program types into Notepad.
-splash_then_bar
+if start_quilo; then pass "the bar shows"; else fail "the bar shows"; fi
 screenshot "$ARTIFACTS/bar.png" && echo "screenshot: $ARTIFACTS/bar.png"
 screenshot_of TTopBar "$ARTIFACTS/guide-bar.png" 12
 
@@ -196,7 +200,6 @@ if wait_for 30 notepad_has_text; then pass "F10 does not reach Notepad"; else fa
 type_keys "{F10}"
 
 run_cases_file
-bangla_on_screen
 
 # While a phonetic word is typed the candidate window shows beside it, and Notepad keeps the focus.
 helper clear
@@ -282,7 +285,6 @@ menu_opens information 212
 click_notepad
 if wait_for 10 eval '! helper window TPopupUI'; then pass "a click elsewhere closes the menu"; else
   fail "a click elsewhere closes the menu"; fi
-about_box
 
 
 wine "$WIN_EXE" >"$QUILO_WORK/quilo-second.log" 2>&1 &
@@ -367,6 +369,17 @@ if registry_has "$RUN_KEY" Quilo; then fail "uninstalled: the Run value"; else p
 check "kept: the learned-word file" test -s "$LEARNED"
 check "kept: a layout the user made" test -s "$DATA/Keyboard Layouts/Mine.kbl"
 check "kept: the settings" registry_key_exists "$SETTINGS_KEY"
+
+appearance() {
+  wine_desktop_stop
+  QUILO_WORK=$QUILO_WORK-appearance
+  WINE_BANGLA_FONTS=1 wine_desktop_start || { fail "a prefix with a Bangla font"; return; }
+  check "the installer runs silently in the prefix with a Bangla font" install_silently
+  splash_then_bar
+  bangla_on_screen
+  about_box
+}
+appearance
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

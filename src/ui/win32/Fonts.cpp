@@ -38,6 +38,21 @@ HFONT MakeFontFor(HDC dc, const TFont& font, std::u16string_view text) {
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Wide(ChooseFontFamily(font.Name, text, Installed)).c_str());
 }
 
+void PrepareBanglaFonts() {
+  const HDC screen = GetDC(nullptr);
+  TFont font;
+  for (const char16_t* family : {u"Tahoma", u"Quilopata"}) {
+    font.Name = family;
+    const HFONT handle = MakeFontFor(screen, font, u"ক");
+    const HGDIOBJ old = SelectObject(screen, handle);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, L"\x0995", 1, &size);
+    SelectObject(screen, old);
+    DeleteObject(handle);
+  }
+  ReleaseDC(nullptr, screen);
+}
+
 HFONT MessageFont() {
   static HFONT font = [] {
     NONCLIENTMETRICSW metrics{};
