@@ -68,12 +68,11 @@ wine_desktop_start() {
 # independent vowel before a hasanta (অ্যা, the "a" of English loanwords), so a window that draws
 # one hangs, Quilo's candidate window among them (typing "a" offers অ্যাঁ).
 BANGLA_FONTS=/usr/share/fonts/truetype/noto
+# A REG_MULTI_SZ of one string in a .reg file: UTF-16LE, the string and the list ended by a zero.
+reg_multi_sz() { printf '%s\0\0' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -s ' \n' ',' | sed 's/^,//; s/,$//'; }
 wine_bangla_fonts() {
-  local reg=$QUILO_WORK/fonts.reg link font
+  local reg=$QUILO_WORK/fonts.reg font
   cp "$BANGLA_FONTS/NotoSansBengali-Regular.ttf" "$BANGLA_FONTS/NotoSansBengali-Bold.ttf" "$WINEPREFIX/drive_c/windows/Fonts/"
-  # REG_MULTI_SZ: UTF-16LE, each string and the list ended by a zero.
-  link=$(printf '%s\0\0' "NotoSansBengali-Regular.ttf,Noto Sans Bengali" | iconv -f UTF-8 -t UTF-16LE |
-    od -An -v -tx1 | tr -s ' \n' ',' | sed 's/^,//; s/,$//')
   {
     printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n'
     printf '"Noto Sans Bengali (TrueType)"="NotoSansBengali-Regular.ttf"\n'
@@ -83,8 +82,10 @@ wine_bangla_fonts() {
     printf '\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\n'
     for font in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI" "Lucida Console" \
                 "Courier New" Arial "Times New Roman"; do
-      printf '"%s"=hex(7):%s\n' "$font" "$link"
+      printf '"%s"=hex(7):%s\n' "$font" "$(reg_multi_sz "NotoSansBengali-Regular.ttf,Noto Sans Bengali")"
     done
+    # Noto Sans Bengali has no Latin letters, which "Nirmala UI" has: Tahoma lends them.
+    printf '"Noto Sans Bengali"=hex(7):%s\n' "$(reg_multi_sz "tahoma.ttf,Tahoma")"
     printf '\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Notepad]\n"iPointSize"=dword:000000a0\n'
   } >"$reg"
   wine regedit /S "$reg" >/dev/null 2>&1
