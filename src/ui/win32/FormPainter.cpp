@@ -85,7 +85,8 @@ void PaintList(HDC dc, const TListBox& list) {
 }  // namespace
 
 void PaintForm(const TForm& form, HDC dc, const ::RECT& client) {
-  FillRect(dc, &client, GetSysColorBrush(form.Style() == TFormStyle::Floating || form.Style() == TFormStyle::FloatingFrameless ? COLOR_BTNFACE : COLOR_MENU));
+  const bool menu = form.Style() == TFormStyle::Popup || form.Style() == TFormStyle::FocusPopup;
+  FillRect(dc, &client, GetSysColorBrush(menu ? COLOR_MENU : COLOR_BTNFACE));
   if (form.Style() == TFormStyle::Dialog) return;  // its controls are windows of their own
   SetBkMode(dc, TRANSPARENT);
   if (form.Controls.empty()) {  // a form without controls shows its caption: the splash, a hint
