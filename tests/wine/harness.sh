@@ -84,8 +84,8 @@ wine_bangla_fonts() {
                 "Courier New" Arial "Times New Roman"; do
       printf '"%s"=hex(7):%s\n' "$font" "$(reg_multi_sz "NotoSansBengali-Regular.ttf,Noto Sans Bengali")"
     done
-    # Noto Sans Bengali has no Latin letters, which "Nirmala UI" has: Tahoma lends them.
-    printf '"Noto Sans Bengali"=hex(7):%s\n' "$(reg_multi_sz "tahoma.ttf,Tahoma")"
+    # Noto Sans Bengali has no Latin letters, which "Nirmala UI" and "Vrinda" have: Tahoma lends them.
+    for font in "Nirmala UI" Vrinda; do printf '"%s"=hex(7):%s\n' "$font" "$(reg_multi_sz "tahoma.ttf,Tahoma")"; done
     printf '\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Notepad]\n"iPointSize"=dword:000000a0\n'
   } >"$reg"
   wine regedit /S "$reg" >/dev/null 2>&1

@@ -76,7 +76,13 @@ void PaintList(HDC dc, const TListBox& list) {
     if (selected) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     row.left += 4;
+    // Each line in the font for its own text: an English candidate among Bangla ones gets
+    // Latin letters even where the Bangla font has none.
+    const HFONT font = MakeFontFor(dc, list.Font, list.Items[i]);
+    const HGDIOBJ old = SelectObject(dc, font);
     DrawTextIn(dc, list.Items[i], row, DT_LEFT);
+    SelectObject(dc, old);
+    DeleteObject(font);
   }
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT);
@@ -101,7 +107,7 @@ void PaintForm(const TForm& form, HDC dc, const ::RECT& client) {
     if (!control->Showing()) continue;
     const auto* edit = dynamic_cast<const TEdit*>(control);
     const auto* list = dynamic_cast<const TListBox*>(control);
-    const std::u16string sample = edit ? edit->Text() : list && !list->Items.empty() ? list->Items.front() : control->Caption;
+    const std::u16string sample = edit ? edit->Text() : control->Caption;
     const HFONT font = MakeFontFor(dc, control->Font, sample);
     const HGDIOBJ old = SelectObject(dc, font);
     if (edit)
