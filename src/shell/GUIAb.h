@@ -1,5 +1,7 @@
 #pragma once
-// The about box: the program's name and what it is, closed with its button.
+// The about box: the program's picture, name and version, and two panes the user opens with
+// their buttons: the licence agreement (redt1, button Inte) and the third-party acknowledgements
+// (sRichEdit1, button sSpeedButton1). One pane shows at a time, in place of the description.
 #include "ui/Widgets.h"
 
 namespace quilo {
@@ -8,11 +10,20 @@ class TAboutUI : public ui::TForm {
  public:
   TAboutUI();
 
-  ui::TLabel Title, Description;
-  ui::TButton OkButton;
+  ui::TImage Image1;
+  ui::TLabel Title, Version, Copyright, Description;
+  ui::TMemo redt1, sRichEdit1;
+  ui::TButton Inte, sSpeedButton1, OkButton;
+
+  void InteClick();
+  void sSpeedButton1Click();
 
  protected:
   void FormClose() override;
+
+ private:
+  // The buttons' captions and the description follow the panes shown.
+  void PanesChanged();
 };
 
 }  // namespace quilo

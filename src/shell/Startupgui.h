@@ -1,5 +1,7 @@
 #pragma once
-// The splash window shown while the program starts; closing it ends the start-up.
+// The splash window shown while the program starts: our picture with the program's name and
+// version, over every window, never taking the focus; the user may drag it. Its timer closes
+// it, and closing it ends the start-up.
 #include "ui/Widgets.h"
 
 namespace quilo {
@@ -8,9 +10,16 @@ class TSplash : public ui::TForm {
  public:
   TSplash();
   ~TSplash() override;
+
+  ui::TImage Image1;
+  ui::TLabel Title, Version, Tagline;
   ui::TTimer SplashTimer;
 
+  void Image1MouseDown();
+  void SplashTimerTimer() { Close(); }
+
  protected:
+  void FormShow() override;
   void FormClose() override;
 };
 

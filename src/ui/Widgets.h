@@ -20,6 +20,8 @@ class TTrayIcon;
 struct TFont {
   std::u16string Name = u"Tahoma";
   int Size = 8;
+  bool Bold = false;
+  std::uint32_t Color = 0;  // 0xRRGGBB, for the texts the program draws itself
 };
 
 // The base of every control; on its own a flat button drawn by the program (the bar's buttons,
@@ -53,6 +55,19 @@ struct TControl {
 
 // A text on a dialog.
 struct TLabel : TControl {};
+
+// One of the program's pictures: an icon resource by its name ("MAINICON"), or a picture the
+// widget layer draws itself (SplashPicture).
+struct TImage : TControl {
+  std::u16string Picture;
+};
+
+inline constexpr std::u16string_view SplashPicture = u"SPLASH";
+
+// A pane of read-only text of many lines that the user scrolls; line breaks are "\n".
+struct TMemo : TControl {
+  std::u16string Text;
+};
 
 // A push button of a dialog.
 struct TButton : TControl {};

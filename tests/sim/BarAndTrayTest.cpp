@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "ProgramTest.h"
+#include "shell/GUIAb.h"
+#include "ui/HWND_Params.h"
 #include "suggest/ACompletion.h"
 #include "ui/UIPOPUP.h"
 
@@ -98,6 +100,21 @@ TEST_F(BarAndTray, HelpOpensTheGuideBesideTheProgramWhenItExists) {
   session.Type("{Click:INFIco}{Click:Help}");
   ASSERT_EQ(desktop.OpenedDocuments().size(), 1u);
   EXPECT_EQ(ToUtf8(desktop.OpenedDocuments()[0]), "C:\\ProgramData\\Quilo\\Doc.pdf");
+}
+
+TEST_F(BarAndTray, TheAboutBoxShowsTheLicenceAndTheNoticesOfWhatTheProgramShips) {
+  Start();
+  session.Type("{Click:INFIco}{Click:About}");
+  const auto* about = dynamic_cast<TAboutUI*>(FindForm(u"AboutUI"));
+  ASSERT_NE(about, nullptr);
+  const std::string licence = ToUtf8(about->redt1.Text), notices = ToUtf8(about->sRichEdit1.Text);
+  std::ifstream file(fs::path(QUILO_SOURCE_DIR) / "LICENSE", std::ios::binary);
+  EXPECT_EQ(licence, std::string(std::istreambuf_iterator<char>(file), {}));
+  EXPECT_TRUE(licence.starts_with("MIT License\n"));
+  for (const char* component : {"==== SQLite ====", "==== PCRE2 ====", "==== pugixml ====",
+                                "==== hunspell-bn word list (dictionary.dat) ====",
+                                "https://sources.debian.org/src/libreoffice-dictionaries/", "dictionaries/bn_BD/bn_BD.dic"})
+    EXPECT_NE(notices.find(component), std::string::npos) << component;
 }
 
 TEST_F(BarAndTray, UncheckingStartWithWindowsRemovesTheRunValueAtApply) {

@@ -8,6 +8,7 @@
 #include "ProgramTest.h"
 #include "shell/Startupgui.h"
 #include "ui/HWND_Params.h"
+#include "Version.h"
 #include "suggest/ACompletion.h"
 
 namespace quilo {
@@ -23,7 +24,19 @@ TEST_F(Startup, TheSplashEndsStartUpWithTheBarAndTheWindowWatch) {
   EXPECT_TRUE(desktop.HookInstalled());
   ASSERT_NE(RunningBar(), nullptr);
   ASSERT_NE(RunningCandidateWindow(), nullptr);
-  EXPECT_TRUE(FormShowing(u"Splash"));
+  // The splash floats over everything with the program's name and version, never taking the
+  // focus from the window in front.
+  ASSERT_TRUE(FormShowing(u"Splash"));
+  const Hwnd front = desktop.GetForegroundWindow();
+  const sim::SimWindow* splash = desktop.Window(Splash->Handle());
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->topMost);
+  EXPECT_TRUE(splash->noActivate);
+  EXPECT_EQ(ToUtf8(Splash->Title.Caption), "Quilo");
+  EXPECT_EQ(ToUtf8(Splash->Version.Caption), "Version " QUILO_VERSION);
+  EXPECT_EQ(Splash->Image1.Picture, ui::SplashPicture);
+  EXPECT_EQ(Splash->Image1.Width, Splash->Width());
+  EXPECT_EQ(Splash->Left() * 2 + Splash->Width(), desktop.ScreenWidth());  // in the middle
   EXPECT_FALSE(Bar().Visible());
   EXPECT_FALSE(Bar().WindowCheck.Enabled());
   EXPECT_FALSE(ui::Application().ShowMainForm);
@@ -31,8 +44,12 @@ TEST_F(Startup, TheSplashEndsStartUpWithTheBarAndTheWindowWatch) {
   EXPECT_EQ(ToUtf8(Bar().GetMyCurrentLayout()), "Quilo");
   EXPECT_EQ(Bar().GetEncoding(), enumMode::ASCII);
 
-  desktop.Advance(SplashInterval);
+  desktop.Advance(SplashInterval - 1);
+  EXPECT_TRUE(FormShowing(u"Splash"));
+  desktop.Advance(1);
   EXPECT_FALSE(FormExists(u"Splash"));
+  EXPECT_EQ(Splash, nullptr);
+  EXPECT_EQ(desktop.GetForegroundWindow(), front);
   EXPECT_TRUE(Bar().Visible());
   EXPECT_FALSE(Bar().Tray.Visible());
   EXPECT_TRUE(Bar().WindowCheck.Enabled());

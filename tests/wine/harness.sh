@@ -8,7 +8,8 @@
 WINE_TIMEOUT=${WINE_TIMEOUT:-20}
 
 wine_packages() {
-  "$QUILO_ROOT/scripts/install-deps.sh" --with-recommends wine wine64 xvfb xdotool x11-xkb-utils xauth imagemagick
+  "$QUILO_ROOT/scripts/install-deps.sh" --with-recommends wine wine64 xvfb xdotool x11-xkb-utils xauth imagemagick \
+    fonts-noto-core
 }
 
 # Polls the command every 0.2 s until it succeeds or SECONDS pass; fails on time-out.
@@ -51,6 +52,7 @@ wine_desktop_start() {
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
   fi
+  [ -n "${WINE_BANGLA_FONTS:-}" ] && wine_bangla_fonts
   wineserver -w  # the desktop is made when the next program starts
   if [ -n "$QUILO_DATA" ]; then
     mkdir -p "$WINEPREFIX/drive_c/ProgramData/Quilo"
@@ -60,6 +62,37 @@ wine_desktop_start() {
   wait_for "$WINE_TIMEOUT" helper text || { echo "Notepad did not start" >&2; return 1; }
   # Keys typed with xdotool go to the X window under the pointer: the virtual desktop.
   xdotool mousemove 640 400
+}
+
+# A prefix has no font with Bangla letters. With WINE_BANGLA_FONTS set, wine_desktop_start
+# registers the free Noto Sans Bengali (Debian's fonts-noto-core) in it, lets it stand in for the
+# Windows fonts that have Bangla ("Nirmala UI", "Vrinda") and links it to the fonts of dialogs and
+# Notepad for the letters they lack; Notepad writes in 16 points, so screenshots show the letters'
+# shapes. Not by default: Wine 8 shapes Bangla itself and never returns from a text with an
+# independent vowel before a hasanta (অ্যা, the "a" of English loanwords), so a window that draws
+# one hangs, Quilo's candidate window among them (typing "a" offers অ্যাঁ).
+BANGLA_FONTS=/usr/share/fonts/truetype/noto
+# A REG_MULTI_SZ of one string in a .reg file: UTF-16LE, the string and the list ended by a zero.
+reg_multi_sz() { printf '%s\0\0' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -s ' \n' ',' | sed 's/^,//; s/,$//'; }
+wine_bangla_fonts() {
+  local reg=$QUILO_WORK/fonts.reg font
+  cp "$BANGLA_FONTS/NotoSansBengali-Regular.ttf" "$BANGLA_FONTS/NotoSansBengali-Bold.ttf" "$WINEPREFIX/drive_c/windows/Fonts/"
+  {
+    printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n'
+    printf '"Noto Sans Bengali (TrueType)"="NotoSansBengali-Regular.ttf"\n'
+    printf '"Noto Sans Bengali Bold (TrueType)"="NotoSansBengali-Bold.ttf"\n'
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\n'
+    printf '"Nirmala UI"="Noto Sans Bengali"\n"Vrinda"="Noto Sans Bengali"\n'
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\n'
+    for font in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI" "Lucida Console" \
+                "Courier New" Arial "Times New Roman"; do
+      printf '"%s"=hex(7):%s\n' "$font" "$(reg_multi_sz "NotoSansBengali-Regular.ttf,Noto Sans Bengali")"
+    done
+    # Noto Sans Bengali has no Latin letters, which "Nirmala UI" and "Vrinda" have: Tahoma lends them.
+    for font in "Nirmala UI" Vrinda; do printf '"%s"=hex(7):%s\n' "$font" "$(reg_multi_sz "tahoma.ttf,Tahoma")"; done
+    printf '\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Notepad]\n"iPointSize"=dword:000000a0\n'
+  } >"$reg"
+  wine regedit /S "$reg" >/dev/null 2>&1
 }
 
 wine_desktop_stop() {

@@ -75,6 +75,70 @@ start_quilo() { # starts the installed program; its Wine process id goes to $qui
   wait_for 30 helper window TTopBar
 }
 
+# --- What the user sees, in a second prefix with a Bangla font (WINE_BANGLA_FONTS; see
+# harness.sh for why only here): the splash, Bangla in Notepad and in the candidate window, the
+# about box. The words typed here offer no candidate that would hang Wine's shaping.
+
+# The first start: the splash shows while Notepad keeps the focus, then gives way to the bar.
+splash_then_bar() {
+  wine "$WIN_EXE" >>"$QUILO_WORK/quilo.log" 2>&1 &
+  quilo=$!
+  if wait_for 30 helper window TSplash; then pass "the splash shows at start"; else fail "the splash shows at start"; fi
+  screenshot "$ARTIFACTS/splash.png"
+  if helper front Notepad; then pass "the splash leaves the focus to Notepad"; else fail "the splash leaves the focus to Notepad"; fi
+  if wait_for 30 helper window TTopBar; then pass "the bar shows"; else fail "the bar shows"; fi
+  if wait_for 10 eval '! helper window TSplash'; then pass "the splash closes"; else fail "the splash closes"; fi
+}
+
+# Shaped Bangla typed by Quilo in Notepad (conjuncts, pre-base vowel signs, reph), and the
+# candidate window under the caret with Bangla candidates. Needs F10 as the switching key.
+bangla_on_screen() {
+  local keys="{Ctrl+Alt+P}{F10}banglay gan gai. dhormo shotti prithibi kShetre shikkha bidyaloy {F10}" expected
+  expected=$("$QUILO_CLI" type "$keys")  # what the simulated desktop types
+  helper clear
+  type_keys "$keys"
+  if wait_for 30 notepad_text_is "$expected"; then
+    pass "Bangla with conjuncts in Notepad"
+  else
+    fail "Bangla with conjuncts in Notepad" "expected [$expected], Notepad has [$(helper text)]"
+  fi
+  type_keys "{F10}bishwo"
+  if wait_for 30 helper window TAutoCompEx; then pass "the candidate window shows"; else fail "the candidate window shows"; fi
+  sleep 1
+  screenshot "$ARTIFACTS/bangla-notepad.png"
+  screenshot_of Notepad "$ARTIFACTS/guide-notepad-bangla.png" 0
+  local caret_x caret_y left top width height
+  read -r caret_x caret_y < <(helper charat $(($(helper text | wc -m) - 1)))
+  read -r left top width height < <(helper rect TAutoCompEx)
+  if [ "$top" -gt "$caret_y" ] && [ "$top" -lt $((caret_y + 80)) ] && [ "$left" -le $((caret_x + 40)) ] &&
+     [ $((left + width)) -gt "$caret_x" ]; then
+    pass "the candidate window is under the caret"
+  else
+    fail "the candidate window is under the caret" "caret $caret_x,$caret_y; window $left,$top ${width}x$height"
+  fi
+  type_keys " {F10}"
+}
+
+# The about box from the information menu: its texts, its two panes, OK closes it.
+about_box() {
+  bar_button 212
+  wait_for 20 helper window TPopupUI
+  menu_row 1  # "About"
+  if wait_for 20 helper window TAboutUI; then pass "the about box opens"; else fail "the about box opens"; return; fi
+  sleep 0.5
+  screenshot "$ARTIFACTS/about.png"
+  screenshot_of TAboutUI "$ARTIFACTS/guide-about.png" 0
+  local cx cy
+  read -r cx cy < <(helper client TAboutUI)
+  click_at $((cx + 85)) $((cy + 297))  # "License agreement"
+  screenshot "$ARTIFACTS/about-licence.png"
+  click_at $((cx + 210)) $((cy + 297))  # "3rd party"
+  screenshot "$ARTIFACTS/about-3rd-party.png"
+  click_at $((cx + 390)) $((cy + 297))  # "OK"
+  if wait_for 20 eval '! helper window TAboutUI'; then pass "OK closes the about box"; else fail "OK closes the about box"; fi
+  click_notepad
+}
+
 # Without Quilo, F10 opens Notepad's menu and the next letter goes there: the F10 case below
 # then tells whether Quilo kept F10 away from Notepad.
 helper clear
@@ -291,5 +355,16 @@ if registry_has "$RUN_KEY" Quilo; then fail "uninstalled: the Run value"; else p
 check "kept: the learned-word file" test -s "$LEARNED"
 check "kept: a layout the user made" test -s "$DATA/Keyboard Layouts/Mine.kbl"
 check "kept: the settings" registry_key_exists "$SETTINGS_KEY"
+
+appearance() {
+  wine_desktop_stop
+  QUILO_WORK=$QUILO_WORK-appearance
+  WINE_BANGLA_FONTS=1 wine_desktop_start || { fail "a prefix with a Bangla font"; return; }
+  check "the installer runs silently in the prefix with a Bangla font" install_silently
+  splash_then_bar
+  bangla_on_screen
+  about_box
+}
+appearance
 
 summary

@@ -6,6 +6,7 @@
 
 #include "platform/win32/WideText.h"
 #include "ui/win32/Fonts.h"
+#include "ui/win32/Pictures.h"
 
 namespace quilo::ui::win32 {
 
@@ -23,6 +24,16 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+// An edit control breaks lines at "\r\n" only.
+std::u16string WithCrLf(std::u16string_view text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
+    out += text[i];
+  }
+  return out;
+}
+
 struct Kind {
   const wchar_t* className;
   DWORD style;
@@ -32,6 +43,9 @@ struct Kind {
 std::optional<Kind> KindOf(const TControl& control, const TForm& form, bool firstOfGroup) {
   const DWORD tab = WS_TABSTOP;
   if (dynamic_cast<const TLabel*>(&control)) return Kind{L"STATIC", SS_LEFT};
+  if (dynamic_cast<const TImage*>(&control)) return Kind{L"STATIC", SS_ICON | SS_CENTERIMAGE};
+  if (dynamic_cast<const TMemo*>(&control))
+    return Kind{L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | tab};
   if (dynamic_cast<const TCheckBox*>(&control)) return Kind{L"BUTTON", BS_AUTOCHECKBOX | tab};
   if (dynamic_cast<const TRadioButton*>(&control))
     return Kind{L"BUTTON", BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | tab : 0)};
@@ -84,12 +98,23 @@ void DialogControls::Create(TForm& form, HWND window) {
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                        nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont()), FALSE);
-    children[id] = {control, child};
+    HICON icon = nullptr;
+    if (const auto* image = dynamic_cast<const TImage*>(control)) {
+      icon = LoadPictureIcon(image->Picture, control->Width, control->Height);
+      SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    }
+    children[id] = {control, child, icon, {}};
   }
   Sync(form, window);
 }
 
-void DialogControls::Forget(HWND window) { forms_.erase(window); }
+void DialogControls::Forget(HWND window) {
+  auto it = forms_.find(window);
+  if (it == forms_.end()) return;
+  for (const auto& [id, child] : it->second)
+    if (child.icon != nullptr) DestroyIcon(child.icon);
+  forms_.erase(it);
+}
 
 void DialogControls::Sync(TForm&, HWND window) {
   auto it = forms_.find(window);
@@ -110,6 +135,12 @@ void DialogControls::Sync(TForm&, HWND window) {
       if (ItemsOf(child.window, false) != list->Items) SetItems(child.window, list->Items, false);
       if (SendMessageW(child.window, LB_GETCURSEL, 0, 0) != list->ItemIndex)
         SendMessageW(child.window, LB_SETCURSEL, static_cast<WPARAM>(list->ItemIndex), 0);
+    } else if (auto* memo = dynamic_cast<TMemo*>(&control)) {
+      // Read-only: what was put there stays, so it is compared with that, not read back.
+      if (child.text != memo->Text) {
+        child.text = memo->Text;
+        SetWindowTextW(child.window, Wide(WithCrLf(memo->Text)).c_str());
+      }
     } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
       if (FromWide(TextOf(child.window)) != edit->Text()) SetWindowTextW(child.window, Wide(edit->Text()).c_str());
     } else {

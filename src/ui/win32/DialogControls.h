@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
 
 #include "ui/Widgets.h"
 
@@ -25,6 +26,8 @@ class DialogControls {
   struct Child {
     TControl* control = nullptr;
     HWND window = nullptr;
+    HICON icon = nullptr;  // a picture's icon, destroyed with the dialog
+    std::u16string text;  // a read-only pane's text as last put into its window
   };
   std::map<HWND, std::map<int, Child>> forms_;  // by dialog window, then control id
   bool syncing_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win32/WideText.h"
+#include "ui/FontChoice.h"
 
 namespace quilo::ui::win32 {
 
@@ -16,42 +17,40 @@ int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, ::DWORD, ::LPARAM 
   return 0;
 }
 
-bool Installed(const std::wstring& family) {
-  static std::map<std::wstring, bool> known;
+bool Installed(std::u16string_view family) {
+  static std::map<std::u16string, bool, std::less<>> known;
   if (auto it = known.find(family); it != known.end()) return it->second;
   LOGFONTW wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
-  family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  Wide(family).copy(wanted.lfFaceName, LF_FACESIZE - 1);
   bool found = false;
   const HDC screen = GetDC(nullptr);
   EnumFontFamiliesExW(screen, &wanted, FoundFamily, reinterpret_cast<::LPARAM>(&found), 0);
   ReleaseDC(nullptr, screen);
-  return known[family] = found;
-}
-
-bool HasBangla(std::u16string_view text) {
-  for (const char16_t c : text)
-    if (c >= 0x0980 && c <= 0x09FF) return true;
-  return false;
-}
-
-// The named font when installed; for Bangla text a font that has Bangla; else the system's choice.
-std::wstring FamilyFor(const TFont& font, std::u16string_view text) {
-  const std::wstring named = Wide(font.Name);
-  const bool banglaFont = font.Name == u"Quilopata" || font.Name == u"Nirmala UI" || font.Name == u"Vrinda";
-  if (Installed(named) && (banglaFont || !HasBangla(text))) return named;
-  if (!HasBangla(text) && !banglaFont) return named;
-  for (const wchar_t* fallback : {L"Nirmala UI", L"Vrinda"})
-    if (Installed(fallback)) return fallback;
-  return L"";  // the font mapper picks one that has the letters
+  return known[std::u16string(family)] = found;
 }
 
 }  // namespace
 
 HFONT MakeFontFor(HDC dc, const TFont& font, std::u16string_view text) {
   const int height = -MulDiv(font.Size, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, FamilyFor(font, text).c_str());
+  return CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Wide(ChooseFontFamily(font.Name, text, Installed)).c_str());
+}
+
+void PrepareBanglaFonts() {
+  const HDC screen = GetDC(nullptr);
+  TFont font;
+  for (const char16_t* family : {u"Tahoma", u"Quilopata"}) {
+    font.Name = family;
+    const HFONT handle = MakeFontFor(screen, font, u"ক");
+    const HGDIOBJ old = SelectObject(screen, handle);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, L"\x0995", 1, &size);
+    SelectObject(screen, old);
+    DeleteObject(handle);
+  }
+  ReleaseDC(nullptr, screen);
 }
 
 HFONT MessageFont() {

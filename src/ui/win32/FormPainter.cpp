@@ -5,6 +5,7 @@
 #include "platform/win32/WideText.h"
 #include "ui/MENUBUTTON.h"
 #include "ui/win32/Fonts.h"
+#include "ui/win32/Pictures.h"
 
 namespace quilo::ui::win32 {
 namespace {
@@ -49,6 +50,13 @@ void PaintMenuEntry(HDC dc, const MenuItemEx& entry) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
 }
 
+// A text straight on the form's face, in its font's colour.
+void PaintLabel(HDC dc, const TLabel& label) {
+  SetTextColor(dc, ToColorRef(label.Font.Color));
+  DrawTextIn(dc, label.Caption, BoundsOf(label), DT_LEFT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+}
+
 void PaintEdit(HDC dc, const TEdit& edit) {
   ::RECT rect = BoundsOf(edit);
   FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
@@ -68,7 +76,13 @@ void PaintList(HDC dc, const TListBox& list) {
     if (selected) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     row.left += 4;
+    // Each line in the font for its own text: an English candidate among Bangla ones gets
+    // Latin letters even where the Bangla font has none.
+    const HFONT font = MakeFontFor(dc, list.Font, list.Items[i]);
+    const HGDIOBJ old = SelectObject(dc, font);
     DrawTextIn(dc, list.Items[i], row, DT_LEFT);
+    SelectObject(dc, old);
+    DeleteObject(font);
   }
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT);
@@ -93,11 +107,15 @@ void PaintForm(const TForm& form, HDC dc, const ::RECT& client) {
     if (!control->Showing()) continue;
     const auto* edit = dynamic_cast<const TEdit*>(control);
     const auto* list = dynamic_cast<const TListBox*>(control);
-    const std::u16string sample = edit ? edit->Text() : list && !list->Items.empty() ? list->Items.front() : control->Caption;
+    const std::u16string sample = edit ? edit->Text() : control->Caption;
     const HFONT font = MakeFontFor(dc, control->Font, sample);
     const HGDIOBJ old = SelectObject(dc, font);
     if (edit)
       PaintEdit(dc, *edit);
+    else if (const auto* image = dynamic_cast<const TImage*>(control))
+      PaintPicture(dc, BoundsOf(*image), image->Picture);
+    else if (const auto* label = dynamic_cast<const TLabel*>(control))
+      PaintLabel(dc, *label);
     else if (list)
       PaintList(dc, *list);
     else if (const auto* entry = dynamic_cast<const MenuItemEx*>(control))
@@ -113,6 +131,8 @@ TControl* ControlAt(TForm& form, int x, int y) {
   for (auto it = form.Controls.rbegin(); it != form.Controls.rend(); ++it) {
     TControl* control = *it;
     const ::RECT rect = BoundsOf(*control);
+    // Labels let the mouse through to what lies under them (the splash's picture).
+    if (dynamic_cast<TLabel*>(control) != nullptr) continue;
     if (!control->Visible || x < rect.left || x >= rect.right || y < rect.top || y >= rect.bottom) continue;
     if (auto* list = dynamic_cast<TListBox*>(control)) {
       const int item = list->TopIndex + (y - rect.top) / list->ItemHeight;

@@ -56,6 +56,7 @@ Win32Widgets::Win32Widgets(HINSTANCE instance) : instance_(instance) {
   SetTimer(application_, RepaintTimer, RepaintInterval, nullptr);
   trayIcons_[0] = MakeTrayIcon(0);
   trayIcons_[1] = MakeTrayIcon(1);
+  PrepareBanglaFonts();
   InstallWidgets(this);
 }
 

@@ -9,6 +9,7 @@
 //   wine_helper stall CLASS MS   holds the thread of that window still for MS milliseconds, so
 //                                that its keyboard hook calls time out
 //   wine_helper client CLASS     "left top" of the client area of that window on the screen
+//   wine_helper front CLASS      succeeds when the foreground window is of that class
 // Exit code 0 on success, 1 when the window is not there.
 #include <windows.h>
 
@@ -151,6 +152,11 @@ int wmain(int argc, wchar_t** argv) {
     if (!window || !ClientToScreen(window, &origin)) return 1;
     std::printf("%ld %ld\n", origin.x, origin.y);
     return 0;
+  }
+  if (command == L"front" && argc == 3) {
+    wchar_t className[64] = {};
+    const HWND front = GetForegroundWindow();
+    return front && GetClassNameW(front, className, 64) && lstrcmpiW(className, argv[2]) == 0 ? 0 : 1;
   }
   return 2;
 }
