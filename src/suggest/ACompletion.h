@@ -56,7 +56,7 @@ class TAutoCompEx : public ui::TForm, public TCandidateView {
   // A click on the list: the engine of the current layout applies the clicked item.
   void DataOutClick();
   void sButton1Click();
-  void FormPaint();
+  void FormPaint() override;
 
  protected:
   void FormClose() override;
