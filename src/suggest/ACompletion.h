@@ -57,12 +57,16 @@ class TAutoCompEx : public ui::TForm, public TCandidateView {
   void DataOutClick();
   void sButton1Click();
   void FormPaint() override;
+  // Sizes at the monitor's DPI.
+  void FormDpiChanged() override { LayOut(); }
 
  protected:
   void FormClose() override;
 
  private:
   void FormCreate();
+  // Places the parts at the monitor's DPI.
+  void LayOut();
   // Sizes the list for `count` rows (at least one, at most a screenful of rows).
   void FitRows(int count);
   // The caret's screen position in F and its height.
