@@ -147,7 +147,6 @@ look_checks() {
   if start_quilo; then pass "the bar shows at 144 DPI"; else fail "the bar shows at 144 DPI"; fi
   check "144 DPI: the bar is 399 x 38, half as large again" wait_for 10 bar_size_is 399 38
   screenshot "$ARTIFACTS/bar-144dpi.png"
-  screenshot_of TTopBar "$ARTIFACTS/guide-bar-144dpi.png" 45
   close_quilo
   wine reg add "$desktop" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 }
