@@ -1,7 +1,7 @@
 #pragma once
 // Window services: the foreground window, a window's text and class, whether a handle is still
 // a window, the caret search (GetGUIThreadInfo, AttachThreadInput, GetFocus, GetCaretPos,
-// ClientToScreen, SetForegroundWindow), the screen size and message boxes (MessageBoxW).
+// ClientToScreen, SetForegroundWindow), the screen size, the monitors and message boxes (MessageBoxW).
 #include <string>
 #include <string_view>
 
@@ -30,6 +30,8 @@ class Desktop {
   virtual bool ClientToScreen(Hwnd window, POINT& point) = 0;
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
+  // The bounds of the monitor that holds the point, or of the nearest one.
+  virtual RECT MonitorRect(POINT point) = 0;
 
   // Adds WS_EX_NOACTIVATE to the extended style: the window never takes the focus.
   virtual void MakeNoActivate(Hwnd window) = 0;

@@ -70,6 +70,11 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormStyle::FloatingFrameless) {
   for (ui::TControl* button : {&Dragger, &SwitchIco, &LayoutListIco, &CONIco, &INFIco, &EXITIco}) {
     button->OnMouseEnter = [this, button](int x, int y) { ButtonMouseEnter(*button, x, y); };
     button->OnMouseLeave = [this] { sAlphaHints1.HideHint(); };
+    // A press hides the hint, so it does not stay under the menu the button opens.
+    button->OnMouseDown = [this, pressed = button->OnMouseDown] {
+      sAlphaHints1.HideHint();
+      if (pressed) pressed();
+    };
   }
   Tray.OnClick = [this] { KeyLayout->ToggleMode(); };
   Tray.OnDblClick = [this] { TrayDblClick(); };

@@ -213,11 +213,13 @@ std::optional<POINT> TAutoCompEx::CaretPosition(Hwnd F, int& CaretHeight) {
 }
 
 void TAutoCompEx::Move(Hwnd F, int X, int Y, int CaretHeight) {
-  if (Os().ScreenHeight() < Y + Height()) Y = Y - 20 - Height() - CaretHeight;  // above the caret line
-  if (X < 0)
-    X = 0;
-  else if (X + Width() > Os().ScreenWidth())
-    X = Os().ScreenWidth() - Width();
+  // The screen is the monitor that holds the caret.
+  const RECT screen = Os().MonitorRect(POINT{X, Y - 10 - CaretHeight});
+  if (screen.bottom < Y + Height()) Y = Y - 20 - Height() - CaretHeight;  // above the caret line
+  if (X < screen.left)
+    X = screen.left;
+  else if (X + Width() > screen.right)
+    X = screen.right - Width();
   Glide(Top(), Y, [this](int v) { SetTop(v); });
   Glide(Left(), X, [this](int v) { SetLeft(v); });
   Record(F, true, FollowingCaretinThisWindow);

@@ -72,6 +72,27 @@ TEST_F(CandidateWindow, FollowsTheCaretAndStaysOnTheScreen) {
   EXPECT_EQ(Position(), (Point{session.desktop.ScreenWidth() - RunningCandidateWindow()->Width(), Below(1340, 100, 9).second}));
 }
 
+// With several monitors the edges are those of the monitor that holds the caret.
+TEST_F(CandidateWindow, StaysOnTheMonitorOfTheCaret) {
+  session.desktop.SetMonitors({RECT{0, 0, 1366, 768}, RECT{1366, 0, 3286, 1080}, RECT{-1920, -200, 0, 880}});
+  const int width = RunningCandidateWindow()->Width();
+
+  // Right of the primary screen: the window stays beside the caret up to the second monitor's edge.
+  PlaceNotepad(2000, 100);
+  session.Type("ami");
+  EXPECT_EQ(Position(), Below(2000, 100, 2));
+  session.Type(" ");
+  PlaceNotepad(3270, 100);
+  session.Type("ami");
+  EXPECT_EQ(Position(), (Point{3286 - width, Below(3270, 100, 9).second}));
+  session.Type(" ");
+
+  // Left of it, at negative coordinates and lower than the primary screen's bottom: still below the caret.
+  PlaceNotepad(-1000, 700);
+  session.Type("ami");
+  EXPECT_EQ(Position(), Below(-1000, 700, 10));
+}
+
 // Passes everything to the session's widgets and records each new place of the candidate window.
 class PlacementRecorder : public ui::WidgetBackend {
  public:

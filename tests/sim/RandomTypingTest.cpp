@@ -100,6 +100,12 @@ std::size_t CommonSubsequence(const std::u16string& a, const std::u16string& b) 
   return row[b.size()];
 }
 
+// The text with each line break (CR LF) as one character, as the erasing keys remove it.
+std::u16string LineBreaksAsOne(std::u16string text) {
+  for (std::size_t at = text.find(u"\r\n"); at != std::u16string::npos; at = text.find(u"\r\n", at)) text.erase(at, 1);
+  return text;
+}
+
 // What a window held when it came to the front, and the erasing keys pressed there since.
 struct Arrival {
   std::u16string text;
@@ -134,7 +140,7 @@ class RandomRun {
   }
 
  private:
-  void Arrive(Hwnd window) { arrivals_[window] = {session_.desktop.FieldText(window), 0}; }
+  void Arrive(Hwnd window) { arrivals_[window] = {LineBreaksAsOne(session_.desktop.FieldText(window)), 0}; }
 
   std::string Perform(const std::string& step) {
     auto& desktop = session_.desktop;
@@ -156,7 +162,7 @@ class RandomRun {
     // 2. What stood in the window in front is kept, but for one character per erasing key.
     const Arrival& arrival = arrivals_[after];
     const std::u16string now = desktop.FieldText(after);
-    const std::size_t kept = CommonSubsequence(arrival.text, now);
+    const std::size_t kept = CommonSubsequence(arrival.text, LineBreaksAsOne(now));
     if (kept + static_cast<std::size_t>(arrival.erasers) < arrival.text.size())
       return "text that stood in the window was removed: [" + ToUtf8(arrival.text) + "] became [" + ToUtf8(now) + "]";
     // 3. Only the window in front changes.

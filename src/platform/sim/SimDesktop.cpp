@@ -2,6 +2,8 @@
 
 #include "platform/sim/UsKeyboard.h"
 
+#include <algorithm>
+
 namespace quilo::sim {
 
 SimDesktop::SimDesktop() {
@@ -304,6 +306,16 @@ bool SimDesktop::ClientToScreen(Hwnd window, POINT& point) {
   point.x += w->rect.left;
   point.y += w->rect.top;
   return true;
+}
+
+RECT SimDesktop::MonitorRect(POINT point) {
+  const auto distance = [point](const RECT& r) {
+    const long dx = point.x < r.left ? r.left - point.x : point.x >= r.right ? point.x - r.right + 1 : 0;
+    const long dy = point.y < r.top ? r.top - point.y : point.y >= r.bottom ? point.y - r.bottom + 1 : 0;
+    return dx * dx + dy * dy;
+  };
+  return *std::min_element(monitors_.begin(), monitors_.end(),
+                           [&](const RECT& a, const RECT& b) { return distance(a) < distance(b); });
 }
 
 void SimDesktop::MakeNoActivate(Hwnd window) {

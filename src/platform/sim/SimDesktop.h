@@ -190,6 +190,9 @@ class SimDesktop : public platform::OsServices {
   bool ClientToScreen(Hwnd window, POINT& point) override;
   int ScreenWidth() override { return 1366; }
   int ScreenHeight() override { return 768; }
+  RECT MonitorRect(POINT point) override;
+  // The first monitor is the primary one (ScreenWidth × ScreenHeight at 0, 0).
+  void SetMonitors(std::vector<RECT> monitors) { monitors_ = std::move(monitors); }
   void MakeNoActivate(Hwnd window) override;
   void MakeTopMost(Hwnd window) override;
   void HideWindow(Hwnd window) override;
@@ -243,6 +246,7 @@ class SimDesktop : public platform::OsServices {
   Hwnd nextWindow_ = 0x1000;
   ThreadId nextThread_ = 100;
   Hwnd foreground_ = 0;
+  std::vector<RECT> monitors_{RECT{0, 0, 1366, 768}};
   ThreadId attachedTo_ = 0;
 
   std::map<std::u16string, RegValues> registry_;  // lower-case path -> values by lower-case name

@@ -62,6 +62,7 @@ class Win32Os : public OsServices {
   bool ClientToScreen(Hwnd window, quilo::POINT& point) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
+  quilo::RECT MonitorRect(quilo::POINT point) override;
   void MakeNoActivate(Hwnd window) override;
   void MakeTopMost(Hwnd window) override;
   void HideWindow(Hwnd window) override;

@@ -402,7 +402,18 @@ void Win32Widgets::RepaintChangedForms() {
       form.FormDpiChanged();
       return 0;
     case WM_ERASEBKGND:
-      return 1;
+    case WM_PRINTCLIENT:  // themed group boxes and radio buttons ask for the background behind them
+      if (form.Style() == TFormStyle::Dialog && message == WM_PRINTCLIENT) {
+        ::RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+      }
+      return message == WM_ERASEBKGND ? 1 : 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (form.Style() != TFormStyle::Dialog) break;
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<::LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_MOUSEACTIVATE:
       if (NeverActive(form)) return MA_NOACTIVATE;
       break;
