@@ -6,7 +6,8 @@
 # build/doc), so build that first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config nsis ccache
+# librsvg2-bin and icoutils render the pictures of quilo.exe from their vector sources.
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config nsis ccache librsvg2-bin icoutils
 scripts/install-deps.sh --with-recommends wine wine64
 prefixes=$(scripts/build-windows-deps.sh | paste -sd ';')
 export CCACHE_BASEDIR="$PWD"

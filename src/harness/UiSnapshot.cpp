@@ -115,7 +115,7 @@ UiSnapshot TakeScreen(SimSession& session) {
   if (ui::Application().Terminated()) return snapshot;  // the program has ended: nothing is on screen
   for (const ui::TForm* form : ui::FormsInFront()) {
     FormState state{ToUtf8(form->Name()), ToUtf8(form->Caption()), form->Left(), form->Top(), form->Width(), form->Height(),
-                    form->AlphaBlend() ? form->AlphaBlendValue() : 255, {}};
+                    form->AlphaBlend() ? form->AlphaBlendValue() : 255, form->Style() == ui::TFormStyle::Shadow, {}};
     for (const ui::TControl* control : form->Controls) state.controls.push_back(StateOf(*control));
     snapshot.forms.push_back(std::move(state));
   }
@@ -130,6 +130,8 @@ void TakeStored(SimSession& session, UiSnapshot& snapshot) {
   snapshot.messages.clear();
   for (const auto& box : session.desktop.MessageBoxes())
     snapshot.messages.push_back(ToUtf8(box.caption) + ": " + ToUtf8(box.text));
+  snapshot.debug.clear();
+  for (const auto& line : session.desktop.DebugOutput()) snapshot.debug.push_back(ToUtf8(line));
   for (const auto& name : session.desktop.RegValueNames(SettingsKey))
     snapshot.settings[ToUtf8(name)] = ToUtf8(session.desktop.RegString(SettingsKey, name).value_or(u""));
   const auto run = session.desktop.RegString(RunKey, u"Quilo");
@@ -156,7 +158,8 @@ std::string ToJson(const UiSnapshot& s) {
          ", \"icon\": " + std::to_string(s.trayIcon) + "}, \"settings\": {";
   std::vector<std::string> settings;
   for (const auto& [name, value] : s.settings) settings.push_back(Quoted(name) + ": " + Quoted(value));
-  out += Joined(settings, ", ", false) + "}, \"run\": " + (s.run ? Quoted(*s.run) : "null") + "}";
+  out += Joined(settings, ", ", false) + "}, \"run\": " + (s.run ? Quoted(*s.run) : "null") +
+         ", \"debug\": [" + Joined(s.debug, ", ", true) + "]}";
   return out;
 }
 
@@ -165,10 +168,11 @@ std::map<std::string, std::string> Flatten(const UiSnapshot& s) {
                                           {"messages", Joined(s.messages, ", ", false)},
                                           {"tray.visible", s.trayVisible ? "true" : "false"},
                                           {"tray.icon", std::to_string(s.trayIcon)},
-                                          {"run", s.run.value_or("null")}};
-  std::vector<std::string> names;
+                                          {"run", s.run.value_or("null")},
+                                          {"debug", Joined(s.debug, ", ", false)}};
+  std::vector<std::string> names, shadows;
   for (const FormState& form : s.forms) {
-    names.push_back(form.name);
+    (form.shadow ? shadows : names).push_back(form.name);
     const std::string f = form.name + ".";
     if (flat.contains(f + "rows")) continue;  // a form behind another of its name
     flat[f + "caption"] = form.caption;
@@ -188,6 +192,7 @@ std::map<std::string, std::string> Flatten(const UiSnapshot& s) {
     }
   }
   flat["forms"] = Joined(names, ", ", false);
+  flat["shadows"] = Joined(shadows, ", ", false);
   for (const auto& [name, value] : s.settings) flat["settings." + name] = value;
   return flat;
 }

@@ -25,6 +25,8 @@ struct FormState {
   std::string name;
   std::string caption;
   int left = 0, top = 0, width = 0, height = 0, alpha = 255;
+  // A shadow behind another form: listed apart, in "shadows".
+  bool shadow = false;
   std::vector<ControlState> controls;
 };
 
@@ -36,6 +38,8 @@ struct UiSnapshot {
   int trayIcon = 1;
   std::map<std::string, std::string> settings;
   std::optional<std::string> run;
+  // The lines written to the debugger output.
+  std::vector<std::string> debug;
 };
 
 // The field, the forms and the tray while the program runs.
@@ -44,7 +48,7 @@ UiSnapshot TakeScreen(SimSession& session);
 void TakeStored(SimSession& session, UiSnapshot& snapshot);
 
 std::string ToJson(const UiSnapshot& snapshot);
-// "field", "messages", "forms" (names, front first), "tray.visible", "tray.icon", "settings.NAME",
+// "field", "messages", "forms" (names, front first; "shadows" the shadows shown), "tray.visible", "tray.icon", "settings.NAME",
 // "run", "FORM.left" ... "FORM.rows" (its controls), "FORM.CONTROL.KEY" (CONTROL: the name, or the
 // caption of an entry without one); lists joined with ", ", Booleans "true"/"false".
 std::map<std::string, std::string> Flatten(const UiSnapshot& snapshot);

@@ -97,6 +97,19 @@ void Perform(SimSession& session, const sim::UiAction& action) {
     case UiVerb::Wait:
       session.desktop.Advance(static_cast<DWORD>(std::stoul(action.name)));
       break;
+    case UiVerb::Drag: {
+      // The button goes down on the control; the system moves its form with the mouse.
+      ui::TForm* owner = nullptr;
+      ui::TControl& control = Shown(action.name, &owner);
+      if (control.OnMouseDown) control.OnMouseDown();
+      const auto comma = action.text.find(',');
+      owner->Moved(owner->Left() + std::stoi(action.text.substr(0, comma)),
+                   owner->Top() + std::stoi(action.text.substr(comma + 1)));
+      break;
+    }
+    case UiVerb::Dpi:
+      session.widgets.ChangeDpi(std::stoi(action.name));
+      break;
   }
   ui::Application().FreeReleased();
 }

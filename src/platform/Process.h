@@ -1,7 +1,8 @@
 #pragma once
 // Process services: the named mutex that keeps one instance (CreateMutexW, GetLastError,
 // CloseHandle), working-set trimming (OpenProcess + SetProcessWorkingSetSize(-1, -1)),
-// the time of the last user input (GetLastInputInfo), the tick count and the error mode.
+// the time of the last user input (GetLastInputInfo), the tick count, the error mode and the
+// debugger output (OutputDebugStringW).
 #include <string_view>
 
 #include "platform/Win32Types.h"
@@ -23,6 +24,7 @@ class Process {
   virtual DWORD GetLastInputTime() = 0;
   virtual DWORD GetTickCount() = 0;
   virtual UINT SetErrorMode(UINT mode) = 0;
+  virtual void OutputDebugStringW(std::u16string_view text) = 0;
 };
 
 }  // namespace quilo::platform

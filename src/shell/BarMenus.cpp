@@ -30,9 +30,10 @@ TPopupUI& NewPopup(ui::TForm& owner, bool takesFocus) {
 }
 
 // Widens `width` so that every caption fits between its margins; `extra` is added when it grows.
+// At 96 DPI, as the sizes of the popup are given.
 int FittingWidth(const TPopupUI& popup, int width, int extra) {
   for (const auto& entry : popup.Entries()) {
-    const int needed = ui::Widgets().TextWidth(entry->Font, entry->Caption) + 2 * entry->Margin;
+    const int needed = ui::Widgets().TextWidth(entry->Font, entry->Caption) * 96 / popup.Dpi() + 2 * entry->Margin;
     if (needed > width) width = needed + extra;
   }
   return width;
@@ -57,7 +58,7 @@ void TTopBar::ButtonMouseEnter(const ui::TControl& button, int X, int Y) {
 }
 
 void TTopBar::PopupUnder(TPopupUI& popup, const ui::TControl& button) {
-  popup.Popup(Left() + button.Left - 5, Top() + button.Top + button.Height + 3);
+  popup.Popup(Left() + button.Left - Scaled(5), Top() + button.Top + button.Height + Scaled(3));
 }
 
 void TTopBar::AddLayoutEntries(TPopupUI& popup, bool phoneticHasValue) {
@@ -118,7 +119,7 @@ void TTopBar::TrayMouseDown(int X, int Y) {
   for (const auto& entry : popup.Entries()) entry->Margin = 30;
   popup.SizeTo(FittingWidth(popup, TrayMenuWidth, 0));
   MarkCurrentLayout(popup);
-  popup.Popup(X - 50, Y - 24);
+  popup.Popup(X - Scaled(50), Y - Scaled(24));
 }
 
 void TTopBar::TrayDblClick() {

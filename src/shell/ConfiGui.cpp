@@ -129,7 +129,7 @@ void TOptions::Layout() {
   add(sSkinSelector1, InterfaceSEC, 1, u"sSkinSelector1", u"");
   for (std::u16string_view skin : BuiltInSkins) sSkinSelector1.Items.emplace_back(skin);
   sSkinSelector1.OnChange = [this] {
-    if (TopBar != nullptr) TopBar->ActiveSkin = sSkinSelector1.Selected();
+    if (TopBar != nullptr) TopBar->ChangeSkin(sSkinSelector1.Selected());
   };
   add(sacw, InterfaceSEC, 2, u"sacw", u"Candidate window for phonetic typing");
 

@@ -1,5 +1,7 @@
 #include "shell/GUIBar.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "input/HookWatchdog.h"
@@ -8,6 +10,7 @@
 #include "shell/Skins.h"
 #include "shell/Startupgui.h"
 #include "storage/reg_rw.h"
+#include "text/TextCase.h"
 #include "text/Utf16.h"
 #include "ui/HWND_Params.h"
 
@@ -19,8 +22,12 @@ TTopBar* TopBar = nullptr;
 
 namespace {
 
-constexpr int BarWidth = 260;
-constexpr int BarHeight = 25;
+// The shadow's corners and margins: the first rectangle for a bar without a border.
+constexpr int ShadowBorder = 26;
+constexpr TShadeRect ShadowMarginsBorderless{19, 14, 19, 22};
+constexpr TShadeRect ShadowMarginsFramed{18, 12, 30, 59};
+// The skin the bar's form comes with.
+constexpr std::u16string_view FormSkin = u"Darar Aduva";
 constexpr int TrayIconBangla = 0;
 constexpr int TrayIconEnglish = 1;
 
@@ -37,7 +44,6 @@ int ToInt(const std::u16string& text) {
 TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormStyle::FloatingFrameless) {
   TopBar = this;  // the loaders reach the bar while it is being created
   KeyTarget = this;
-  SetBounds(0, 0, BarWidth, BarHeight);
   Checkifidle.SetInterval(CheckifidleInterval);
   Checkifidle.OnTimer = [this] { CheckifidleTimer(); };
   ShowHints.SetInterval(ShowHintsInterval);
@@ -45,7 +51,16 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormStyle::FloatingFrameless) {
   WindowCheck.SetInterval(WindowCheckInterval);
   WindowCheck.OnTimer = [this] { WindowCheckTimer(); };
   Checkifidle.SetEnabled(true);
-  PlaceButtons();
+  for (ui::TControl* button : {&Dragger, &SwitchIco, &LayoutListIco, &CONIco, &INFIco, &EXITIco}) {
+    button->Images = &icon_source;
+    Controls.push_back(button);
+  }
+  Dragger.Name = u"Dragger";
+  SwitchIco.Name = u"SwitchIco";
+  LayoutListIco.Name = u"LayoutListIco";
+  CONIco.Name = u"CONIco";
+  INFIco.Name = u"INFIco";
+  EXITIco.Name = u"EXITIco";
   Dragger.OnMouseDown = [this] { DraggerMouseDown(); };
   SwitchIco.OnClick = [this] { SwitchIcoClick(); };
   LayoutListIco.OnClick = [this] { LayoutListIcoClick(); };
@@ -70,9 +85,14 @@ TTopBar::TTopBar() : ui::TForm(u"TopBar", ui::TFormStyle::FloatingFrameless) {
   LoadWordDatabaseStep();
   loadsettings();
   InitHints();
-  ActiveSkin = BuiltInSkins.front();
-  for (std::u16string_view skin : BuiltInSkins)
-    if (skin == Settings().theme) ActiveSkin = skin;
+  ShadowSource = u"CUSHADE";
+  Shade = std::make_unique<TGUIShadowEx>(*this);
+  Shade->ShadeMargin(ShadowBorder, ShadowMarginsBorderless, ShadowMarginsFramed);
+  // A `theme` that names no built-in skin leaves the form's own.
+  std::u16string skin(FormSkin);
+  for (std::u16string_view builtIn : BuiltInSkins)
+    if (builtIn == Settings().theme) skin = builtIn;
+  ChangeSkin(skin);
   TopBarDocToTop();
   LoadApp();
   if (Splash != nullptr) Splash->SplashTimer.SetEnabled(true);
@@ -151,8 +171,51 @@ void TTopBar::TopBarDocToTop() {
   SetBounds(left, 0, Width(), Height());
 }
 
-// The layered shadow frame is drawn by the skins; without them there is nothing to refresh.
-void TTopBar::RefreshWND() {}
+void TTopBar::RefreshWND() {
+  if (!Visible()) return;
+  if (ShadowAdded) Shade->PlaceAround();
+  MakeTopMost(Handle());
+}
+
+void TTopBar::ChangeSkin(const std::u16string& name) {
+  sSkinManager1BeforeChange(name);
+  ActiveSkin = name;
+  sSkinManager1SkinLoading();
+}
+
+void TTopBar::sSkinManager1BeforeChange(const std::u16string& name) {
+  std::optional<ui::TSkinLook> look = BuiltInSkinLook(name);
+  if (!look) return;
+  icon_source.Images.clear();
+  for (const std::u16string& file : look->Glyphs)
+    if (AsciiUpper(file).starts_with(u"ICO_")) icon_source.Images.push_back(look->Key + u"_" + file);
+  ui::SetActiveSkinLook(std::move(*look));
+}
+
+void TTopBar::sSkinManager1SkinLoading() {
+  const TSkinGeometry& geometry = GeometryFor(ActiveSkin);
+  icon_source.Width = geometry.GlyphWidth;
+  icon_source.Height = geometry.GlyphHeight;
+  SetAlphaBlendValue(255);
+  Shade->ShadeSRC(std::u16string(geometry.ShadowImage));
+  Shade->ShadeMargin(ShadowBorder, ShadowMarginsBorderless, ShadowMarginsFramed);
+  PlaceButtons(geometry);
+  const int width = Scaled(geometry.BarWidth());
+  SetBounds(Left(), Top(), width, Scaled(geometry.BarHeight));
+  Os().OutputDebugStringW(u"Calculated width: " + FromUtf8(std::to_string(width)));
+  Shade->UpdateShadow();
+  ShowShadow();
+}
+
+void TTopBar::ShowShadow() {
+  if (!ShadowAdded || !Visible()) return;
+  Shade->PlaceAround();
+  Shade->Show();
+}
+
+void TTopBar::FormMoved() {
+  if (ShadowAdded && Shade) Shade->PlaceAround();
+}
 
 void TTopBar::InitHints() {
   Dragger.Hint = u"Drag to move";
@@ -208,11 +271,13 @@ void TTopBar::RestoreFromTray() {
 void TTopBar::FormShow() {
   ShadowAdded = true;
   SetLeft(ToInt(Settings().xposition));
+  ShowShadow();
   ui::Application().ProcessMessages();
   savebarstate();
 }
 
 void TTopBar::FormHide() {
+  Shade->Hide();
   ShadowAdded = false;
   if (!ApplicationClosing) savebarstate();
 }
@@ -280,26 +345,26 @@ void TTopBar::TintSwitchButton() {
   SwitchIco.Color = SwitchIcoTone;
 }
 
-// Plain buttons in a row, left to right.
-void TTopBar::PlaceButtons() {
-  struct Place {
-    ui::TControl* button;
-    const char16_t* name;
-    int width;
-    const char16_t* caption;
-  };
-  const Place places[] = {{&Dragger, u"Dragger", 14, u"::"},       {&SwitchIco, u"SwitchIco", 40, u"BN"},
-                          {&LayoutListIco, u"LayoutListIco", 110, u""}, {&CONIco, u"CONIco", 32, u"Opt"},
-                          {&INFIco, u"INFIco", 32, u"Info"},       {&EXITIco, u"EXITIco", 32, u"X"}};
-  int left = 0;
-  for (const Place& place : places) {
-    place.button->Name = place.name;
-    place.button->Left = left;
-    place.button->Width = place.width;
-    place.button->Height = BarHeight;
-    place.button->Caption = place.caption;
-    left += place.width;
-    Controls.push_back(place.button);
+// The buttons in a row, left to right, each between its margins, at the bar's DPI. The switch
+// shows its whole glyph: it takes the glyph's width from the layout button beside it, so the
+// bar keeps the width of its skin's row.
+void TTopBar::PlaceButtons(const TSkinGeometry& geometry) {
+  ui::TControl* const buttons[BarButtonCount] = {&Dragger, &SwitchIco, &LayoutListIco, &CONIco, &INFIco, &EXITIco};
+  const int switchWidth = std::max(geometry.Buttons[SwitchButton].Width, geometry.GlyphWidth);
+  int x = 0;
+  for (int i = 0; i < BarButtonCount; ++i) {
+    const TButtonGeometry& place = geometry.Buttons[i];
+    int width = place.Width;
+    if (i == SwitchButton) width = switchWidth;
+    if (i == LayoutButton) width -= switchWidth - geometry.Buttons[SwitchButton].Width;
+    x += place.Margins.Left;
+    ui::TControl& button = *buttons[i];
+    button.Left = Scaled(x);
+    button.Width = Scaled(x + width) - button.Left;
+    button.Top = Scaled(place.Margins.Top);
+    button.Height = Scaled(geometry.BarHeight - place.Margins.Bottom) - button.Top;
+    button.ImageIndex = i;
+    x += width + place.Margins.Right;
   }
 }
 

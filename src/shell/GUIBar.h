@@ -8,7 +8,9 @@
 
 #include "input/LowLevelKeyboardHook.h"
 #include "platform/Win32Types.h"
+#include "shell/GUIShade.h"
 #include "shell/KBLayEncDec.h"
+#include "shell/SkinGeometry.h"
 #include "ui/HintWindow.h"
 #include "ui/MENUBUTTON.h"
 #include "ui/UIPOPUP.h"
@@ -37,8 +39,12 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   ui::TTrayIcon Tray;
   ui::TTimer Checkifidle, ShowHints, WindowCheck;
   ui::THintWindow sAlphaHints1;
-  // The skin in use, one of BuiltInSkins.
+  // The skin in use: one of BuiltInSkins, unless the form's own skin is another.
   std::u16string ActiveSkin;
+  // The buttons' glyphs, taken from the active skin.
+  ui::TImageList icon_source;
+  // The bar's shadow window.
+  std::unique_ptr<TGUIShadowEx> Shade;
 
   ButtonState ModeSwitch_State = ButtonState::State1;
   // The tint of the switch button's glyph (red for English, green for Bangla).
@@ -65,7 +71,14 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   const std::u16string& GetMyCurrentLayout() const override { return MyCurrentLayout; }
   void TrimAppMemorySize();
   void TopBarDocToTop();
+  // Puts the shadow back around the bar, both on top.
   void RefreshWND();
+  // The skin manager's change to the skin `name`: its glyphs, then its geometry.
+  void ChangeSkin(const std::u16string& name);
+  // Fills icon_source with the glyphs of the built-in skin `name` (nothing for another name).
+  void sSkinManager1BeforeChange(const std::u16string& name);
+  // Applies the geometry of the active skin at the bar's DPI: buttons, size, shadow.
+  void sSkinManager1SkinLoading();
   void InitHints();
   // Records the bar's visibility, position and layout in the settings, then saves them.
   void savebarstate();
@@ -111,8 +124,17 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   void FormShow() override;
   void FormHide() override;
   void FormClose() override;
+  // WMMove: the shadow follows the bar.
+  void FormMoved() override;
+  void FormDpiChanged() override { sSkinManager1SkinLoading(); }
+  // The bar goes back on top of all windows whenever it is activated, left or repainted.
+  void FormActivate() override { RefreshWND(); }
+  void FormDeactivate() override { RefreshWND(); }
+  void FormPaint() override { RefreshWND(); }
 
  private:
+  // Shows the shadow around the bar while the bar shows it (ShadowAdded).
+  void ShowShadow();
   // Notices a new window in front (at a timer tick, or at a key that came first): ends the words
   // of the window left behind and restores the new one's mode.
   void FollowForegroundWindow(bool forKey);
@@ -123,7 +145,7 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   // Restores the mode recorded for the window now in front (English when none is recorded).
   void RestoreRecordedMode(const TModeRecord* record, bool hideCandidatesForEnglish);
   void TintSwitchButton();
-  void PlaceButtons();
+  void PlaceButtons(const TSkinGeometry& geometry);
   // The layout entries of both layout menus: "Quilo", "Quilo Phonetic" and the layout files.
   void AddLayoutEntries(ui::TPopupUI& popup, bool phoneticHasValue);
   // The current layout's entry is highlighted.

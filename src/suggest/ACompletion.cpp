@@ -19,6 +19,7 @@ using platform::Os;
 constexpr int WindowWidth = 220;
 constexpr int InputHeight = 22;
 constexpr int PinWidth = 24;
+constexpr int ItemHeight = 20;
 // Rows the list shows at most; a longer list scrolls with the selection.
 constexpr int MaxRows = 10;
 constexpr std::uint8_t Hidden = 0;
@@ -63,19 +64,10 @@ void Glide(int from, int to, Setter set) {
 
 TAutoCompEx::TAutoCompEx(const ui::TForm* Bar) : ui::TForm(u"AutoCompEx"), Bar(Bar) {
   AutoCompEx = this;
-  // The typed text and the pin button above the list of candidates.
-  DataInput.Width = WindowWidth - PinWidth;
-  DataInput.Height = InputHeight;
-  sButton1.Left = DataInput.Width;
-  sButton1.Width = PinWidth;
-  sButton1.Height = InputHeight;
   sButton1.SkinSection = u"MENUPEX";
   sButton1.Hint = u"Pin the window here";
-  DataOut.Top = InputHeight;
-  DataOut.Width = WindowWidth;
   DataOut.Font.Size = 11;
-  DataOut.ItemHeight = 20;
-  FitRows(1);
+  LayOut();
   Controls = {&DataInput, &sButton1, &DataOut};
   DataInput.Name = u"DataInput";
   DataOut.Name = u"DataOut";
@@ -119,10 +111,23 @@ void TAutoCompEx::SetList(const std::vector<std::u16string>& items, int selected
   DataOut.ScrollToSelection();
 }
 
+void TAutoCompEx::LayOut() {
+  // The typed text and the pin button above the list of candidates.
+  DataInput.Width = Scaled(WindowWidth - PinWidth);
+  DataInput.Height = Scaled(InputHeight);
+  sButton1.Left = DataInput.Width;
+  sButton1.Width = Scaled(WindowWidth) - DataInput.Width;
+  sButton1.Height = DataInput.Height;
+  DataOut.Top = DataInput.Height;
+  DataOut.Width = Scaled(WindowWidth);
+  DataOut.ItemHeight = Scaled(ItemHeight);
+  FitRows(static_cast<int>(DataOut.Items.size()));
+}
+
 void TAutoCompEx::FitRows(int count) {
   DataOut.Height = std::clamp(count, 1, MaxRows) * DataOut.ItemHeight;
-  const int height = InputHeight + DataOut.Height;
-  if (height != Height()) SetBounds(Left(), Top(), WindowWidth, height);
+  const int height = DataInput.Height + DataOut.Height;
+  if (height != Height() || DataOut.Width != Width()) SetBounds(Left(), Top(), DataOut.Width, height);
 }
 
 // The form is shown once; it stays transparent until a word makes it visible.

@@ -56,13 +56,17 @@ class TAutoCompEx : public ui::TForm, public TCandidateView {
   // A click on the list: the engine of the current layout applies the clicked item.
   void DataOutClick();
   void sButton1Click();
-  void FormPaint();
+  void FormPaint() override;
+  // Sizes at the monitor's DPI.
+  void FormDpiChanged() override { LayOut(); }
 
  protected:
   void FormClose() override;
 
  private:
   void FormCreate();
+  // Places the parts at the monitor's DPI.
+  void LayOut();
   // Sizes the list for `count` rows (at least one, at most a screenful of rows).
   void FitRows(int count);
   // The caret's screen position in F and its height.

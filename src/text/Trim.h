@@ -12,6 +12,12 @@ constexpr std::u16string_view Trim(std::u16string_view text) {
   return text;
 }
 
+constexpr std::string_view Trim(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
 constexpr std::u16string_view TrimRight(std::u16string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;

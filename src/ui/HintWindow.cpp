@@ -15,7 +15,7 @@ THintWindow::THintWindow() : TForm(u"Hint") {
 
 void THintWindow::ShowHint(const std::u16string& text, int x, int y, unsigned ms) {
   SetCaption(text);
-  SetBounds(x, y, Widgets().TextWidth(Font, text) + 2 * Padding, HintHeight);
+  SetBounds(x, y, Widgets().TextWidth(Font, text) + 2 * Scaled(Padding), Scaled(HintHeight));
   Show();
   BringToFront();
   MakeNoActivate(Handle());

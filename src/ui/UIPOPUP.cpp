@@ -20,7 +20,8 @@ MenuItemEx& TPopupUI::Add(std::u16string caption, std::u16string value,
                           std::function<void(const MenuItemEx&)> onChoose) {
   auto entry = std::make_unique<MenuItemEx>(std::move(caption), std::move(value));
   MenuItemEx* raw = entry.get();
-  raw->Top = static_cast<int>(entries_.size()) * MenuRowHeight;
+  raw->Top = static_cast<int>(entries_.size()) * Scaled(MenuRowHeight);
+  raw->Height = Scaled(MenuRowHeight);
   raw->OnClick = [this, raw, onChoose = std::move(onChoose)] {
     Close();
     if (onChoose) onChoose(*raw);
@@ -31,8 +32,9 @@ MenuItemEx& TPopupUI::Add(std::u16string caption, std::u16string value,
 }
 
 void TPopupUI::SizeTo(int width) {
+  width = Scaled(width);
   for (auto& entry : entries_) entry->Width = width;
-  SetBounds(Left(), Top(), width, static_cast<int>(entries_.size()) * MenuRowHeight);
+  SetBounds(Left(), Top(), width, static_cast<int>(entries_.size()) * Scaled(MenuRowHeight));
 }
 
 void TPopupUI::Popup(int x, int y) {

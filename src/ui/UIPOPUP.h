@@ -23,7 +23,7 @@ class TPopupUI : public TForm {
   // Adds an entry in the next row; choosing it releases the popup, then runs `onChoose`.
   MenuItemEx& Add(std::u16string caption, std::u16string value, std::function<void(const MenuItemEx&)> onChoose);
   const std::vector<std::unique_ptr<MenuItemEx>>& Entries() const { return entries_; }
-  // Sizes the popup to `width` and its rows, and gives every entry that width.
+  // Sizes the popup to `width` (at 96 DPI) and its rows, and gives every entry that width.
   void SizeTo(int width);
   // Closes any other popup and shows this one at the screen point.
   void Popup(int x, int y);

@@ -1,5 +1,7 @@
 #include "ui/Widgets.h"
 
+#include "ui/ShadowForm.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +159,11 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   Changed();
 }
 
+int TForm::Scaled(int pixels) const {
+  const long long scaled = static_cast<long long>(pixels) * Dpi();
+  return static_cast<int>((scaled + (scaled >= 0 ? 48 : -48)) / 96);
+}
+
 void TForm::Moved(int left, int top) {
   left_ = left;
   top_ = top;
@@ -188,6 +195,15 @@ std::vector<TForm*> FormsInFront() {
   std::stable_sort(shown.begin(), shown.end(), [&](const TForm* a, const TForm* b) {
     return layer(a) != layer(b) ? layer(a) > layer(b) : a->ZOrder() > b->ZOrder();
   });
+  // A shadow lies right behind its form.
+  for (TForm* form : std::vector<TForm*>(shown)) {
+    const auto* shadow = dynamic_cast<const TShadowForm*>(form);
+    if (shadow == nullptr || shadow->Below == nullptr) continue;
+    const auto below = std::find(shown.begin(), shown.end(), shadow->Below);
+    if (below == shown.end()) continue;
+    std::erase(shown, form);
+    shown.insert(std::find(shown.begin(), shown.end(), shadow->Below) + 1, form);
+  }
   return shown;
 }
 

@@ -24,6 +24,12 @@ struct TFont {
   std::uint32_t Color = 0;  // 0xRRGGBB, for the texts the program draws itself
 };
 
+// Pictures of one size that buttons show by index: the skin's "ICO_" glyphs, by resource name.
+struct TImageList {
+  int Width = 0, Height = 0;  // at 96 DPI
+  std::vector<std::u16string> Images;
+};
+
 // The base of every control; on its own a flat button drawn by the program (the bar's buttons,
 // the popup entries). A control on a panel shows only while the panel shows.
 struct TControl {
@@ -38,6 +44,9 @@ struct TControl {
   std::uint32_t Color = 0;  // face colour 0xRRGGBB; 0: the default face
   // The look the skin gives the control ("MENUEX", "MENUPEX", "PINEX"); empty: the plain look.
   std::u16string SkinSection;
+  // The glyph the button shows, Images->Images[ImageIndex], left of its caption; none when unset.
+  const TImageList* Images = nullptr;
+  int ImageIndex = -1;
   std::function<void()> OnClick;
   // The pointer came over the control, at this screen point.
   std::function<void(int x, int y)> OnMouseEnter;
@@ -151,6 +160,8 @@ class WidgetBackend {
   virtual int TextWidth(const TFont& font, std::u16string_view text) = 0;
   // Lets the user drag the form with the mouse button that is down (WM_SYSCOMMAND 0xF012).
   virtual void DragForm(TForm& form) = 0;
+  // The dots per inch of the monitor the form is on (96 at 100 %).
+  virtual int FormDpi(const TForm& form) = 0;
 };
 
 WidgetBackend& Widgets();
@@ -162,8 +173,9 @@ void UninstallWidgets(WidgetBackend* backend);
 // are drawn by the program, stay on top and never take the focus, framed or (the bar, which its
 // buttons fill) frameless; a popup closes when the user clicks elsewhere; a focus popup (the tray
 // menu) takes the focus and closes when it loses it; dialogs are ordinary windows of system
-// controls.
-enum class TFormStyle { Floating, FloatingFrameless, Popup, FocusPopup, Dialog };
+// controls. A shadow is a picture with per-pixel alpha behind a floating form: click-through,
+// never activated, on top with its form.
+enum class TFormStyle { Floating, FloatingFrameless, Popup, FocusPopup, Dialog, Shadow };
 
 class TForm {
  public:
@@ -197,6 +209,9 @@ class TForm {
   void SetBounds(int left, int top, int width, int height);
   // The system moved the window (the user dragged it): records the place, then FormMoved.
   void Moved(int left, int top);
+  // Sizes are given at 96 DPI and scaled to the monitor's DPI.
+  int Dpi() const { return Widgets().FormDpi(*this); }
+  int Scaled(int pixels) const;
 
   bool AlphaBlend() const { return alphaBlend_; }
   std::uint8_t AlphaBlendValue() const { return alpha_; }
@@ -215,15 +230,20 @@ class TForm {
   // The form lost the focus (a focus popup closes then).
   virtual void FormDeactivate() {}
   virtual void FormMoved() {}
+  // The form came to a monitor of another DPI, or the monitor's scale changed.
+  virtual void FormDpiChanged() {}
+  // The form was activated, or its window repainted.
+  virtual void FormActivate() {}
+  virtual void FormPaint() {}
 
  protected:
   virtual void FormShow() {}
   virtual void FormHide() {}
   virtual void FormClose() {}
-
- private:
+  // Tells the backend to bring the window up to date.
   void Changed();
 
+ private:
   std::u16string name_;
   TFormStyle style_;
   std::uint64_t zOrder_ = 0;

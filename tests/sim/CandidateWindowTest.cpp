@@ -119,6 +119,7 @@ class PlacementRecorder : public ui::WidgetBackend {
     if (dropAt) form.Moved(dropAt->first, dropAt->second);
     else inner_.DragForm(form);
   }
+  int FormDpi(const ui::TForm& form) override { return inner_.FormDpi(form); }
 
   std::vector<Point> places;
   std::optional<Point> dropAt;

@@ -167,6 +167,40 @@ actual=$(helper version "$WIN_EXE")
 [ "$actual" = "$VERSION" ] && pass "quilo.exe's version resource" || fail "quilo.exe's version resource" "[$actual]"
 check "installed: the guide of this build beside quilo.exe" cmp -s "$QUILO_ROOT/build/doc/Doc.pdf" "$PROGRAM/Doc.pdf"
 
+# --- The look: the bar of a dark skin with its shadow, and the bar on a 144-DPI screen (Wine's
+# LogPixels), half as large again as at 96 DPI. Each start ends with a close request, as the
+# installer's; the default skin and DPI are back afterwards.
+bar_size_is() { # WIDTH HEIGHT
+  local left top width height
+  read -r left top width height < <(helper rect TTopBar) && [ "$width $height" = "$1 $2" ]
+}
+shadow_around_bar() { # the shadow window extends beyond the bar on every side
+  local bl bt bw bh sl st sw sh
+  read -r bl bt bw bh < <(helper rect TTopBar) && read -r sl st sw sh < <(helper rect TGUIShadowEx) &&
+    [ "$sl" -lt "$bl" ] && [ "$st" -lt "$bt" ] && [ $((sl + sw)) -gt $((bl + bw)) ] && [ $((st + sh)) -gt $((bt + bh)) ]
+}
+close_quilo() {
+  wine taskkill /im quilo.exe >/dev/null 2>&1
+  wait_for 30 process_gone "$quilo" || kill "$quilo"
+}
+look_checks() {
+  local desktop='HKCU\Control Panel\Desktop'
+  wine reg add "$SETTINGS_KEY" /v theme /d "Quilo Glossy Dark" /f >/dev/null 2>&1
+  if start_quilo; then pass "the bar shows in Quilo Glossy Dark"; else fail "the bar shows in Quilo Glossy Dark"; fi
+  check "Quilo Glossy Dark: the bar is 268 x 28" wait_for 10 bar_size_is 268 28
+  check "the shadow window shows around the bar" wait_for 10 shadow_around_bar
+  screenshot "$ARTIFACTS/bar-glossy-dark.png"
+  screenshot_of TTopBar "$ARTIFACTS/guide-bar-glossy-dark.png" 30
+  close_quilo
+  wine reg add "$SETTINGS_KEY" /v theme /d "Darar Aduva" /f >/dev/null 2>&1
+  wine reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+  if start_quilo; then pass "the bar shows at 144 DPI"; else fail "the bar shows at 144 DPI"; fi
+  check "144 DPI: the bar is 399 x 38, half as large again" wait_for 10 bar_size_is 399 38
+  screenshot "$ARTIFACTS/bar-144dpi.png"
+  close_quilo
+  wine reg add "$desktop" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+}
+
 # --- The installed program types into Notepad.
 if start_quilo; then pass "the bar shows"; else fail "the bar shows"; fi
 screenshot "$ARTIFACTS/bar.png" && echo "screenshot: $ARTIFACTS/bar.png"
@@ -211,8 +245,8 @@ type_keys "ami"
 if wait_for 30 notepad_text_is "আমি ami"; then pass "the bar's switch button toggles the mode"; else
   fail "the bar's switch button toggles the mode" "Notepad has [$(helper text)]"; fi
 
-# The bar's menus, clicked with the mouse. The buttons' centres from the bar's left edge: layout
-# 109, options 180, information 212, close 244; menu rows are 23 pixels high.
+# The bar's menus, clicked with the mouse. Points on the buttons from the bar's left edge: layout
+# 109, options 193, information 222, close 251; menu rows are 23 pixels high.
 click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 bar_button() {
   local left top width height
@@ -245,7 +279,7 @@ type_keys "{F10}ami {F10}"
 if wait_for 30 notepad_text_is "আমি "; then pass "the layout menu selects Quilo Phonetic"; else
   fail "the layout menu selects Quilo Phonetic" "Notepad has [$(helper text)]"; fi
 
-menu_opens options 180
+menu_opens options 193
 menu_row 0  # "Options"
 if wait_for 20 helper window TOptions; then pass "the settings dialog opens"; else fail "the settings dialog opens"; fi
 screenshot "$ARTIFACTS/settings.png"
@@ -267,7 +301,7 @@ type_keys "{F9}ami {F9}ami"
 if wait_for 30 notepad_text_is "আমি ami"; then pass "F9 switches Bangla typing in Notepad"; else
   fail "F9 switches Bangla typing in Notepad" "Notepad has [$(helper text)]"; fi
 
-menu_opens information 212
+menu_opens information 222
 click_notepad
 if wait_for 10 eval '! helper window TPopupUI'; then pass "a click elsewhere closes the menu"; else
   fail "a click elsewhere closes the menu"; fi
@@ -279,7 +313,7 @@ if wait_for 20 dialog_says Quilo "Quilo is already executed"; then pass "second 
 if wait_for 20 process_gone "$second"; then pass "second instance ends"; else fail "second instance ends"; fi
 typing_case "still english" "still english"
 
-menu_opens close 244
+menu_opens close 251
 menu_row 1  # "Exit"
 if wait_for 30 process_gone "$quilo"; then pass "Exit ends quilo.exe"; else fail "Exit ends quilo.exe"; fi
 for name in laststate xposition keyboardlayout; do
@@ -290,6 +324,8 @@ done
   fail "registry: the layout chosen in the menu" "[$(registry_value "$SETTINGS_KEY" keyboardlayout)]"
 [ -f "$LEARNED" ] && pass "the learned words are saved" ||
   fail "the learned words are saved"
+
+look_checks
 
 # The next checks switch with F10 again.
 wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1

@@ -73,7 +73,13 @@ constexpr std::pair<std::string_view, UiVerb> Verbs[] = {
     {"CLICK", UiVerb::Click}, {"DBLCLICK", UiVerb::DblClick}, {"TRAY", UiVerb::Tray},
     {"PICK", UiVerb::Pick},   {"TEXT", UiVerb::Text},         {"ANSWER", UiVerb::Answer},
     {"FILE", UiVerb::File},   {"FONT", UiVerb::Font},         {"WAIT", UiVerb::Wait},
+    {"DRAG", UiVerb::Drag},   {"DPI", UiVerb::Dpi},
 };
+
+bool WholeNumber(std::string_view text, bool signedNumber) {
+  if (signedNumber && !text.empty() && text[0] == '-') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 // "{VERB:ARGUMENT}"; nothing when the braces hold a key.
 std::optional<UiAction> Action(std::string_view inside) {
@@ -84,14 +90,22 @@ std::optional<UiAction> Action(std::string_view inside) {
   for (const auto& [name, value] : Verbs) {
     if (name != verb) continue;
     UiAction action{value, std::string(argument), {}};
-    if (value == UiVerb::Pick || value == UiVerb::Text) {
+    if (value == UiVerb::Pick || value == UiVerb::Text || value == UiVerb::Drag) {
       const auto eq = argument.find('=');
       if (eq == std::string_view::npos) throw KeysError("{" + std::string(inside) + "} needs NAME=TEXT");
       action.name = argument.substr(0, eq);
       action.text = argument.substr(eq + 1);
     }
-    if (value == UiVerb::Wait && (argument.empty() || argument.find_first_not_of("0123456789") != std::string_view::npos))
+    if (value == UiVerb::Wait && !WholeNumber(argument, false))
       throw KeysError("{" + std::string(inside) + "} needs milliseconds");
+    if (value == UiVerb::Dpi && !WholeNumber(argument, false))
+      throw KeysError("{" + std::string(inside) + "} needs dots per inch");
+    if (value == UiVerb::Drag) {
+      const auto comma = action.text.find(',');
+      if (comma == std::string::npos || !WholeNumber(std::string_view(action.text).substr(0, comma), true) ||
+          !WholeNumber(std::string_view(action.text).substr(comma + 1), true))
+        throw KeysError("{" + std::string(inside) + "} needs NAME=DX,DY");
+    }
     return action;
   }
   throw KeysError("unknown action {" + std::string(inside) + "}");

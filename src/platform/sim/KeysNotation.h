@@ -5,7 +5,8 @@
 // "{Drop:NAME}" (NAME a key or a modifier), "{HookLost}". "{VERB:ARGUMENT}" is something the user
 // does with the mouse or a dialog: {Click:NAME}, {DblClick:NAME}, {Tray:Click|DblClick|Menu},
 // {Pick:NAME=TEXT}, {Text:NAME=TEXT}, {Answer:Yes|No|Cancel|OK}, {File:PATH}, {Font:NAME,SIZE},
-// {Wait:MS}.
+// {Wait:MS}, {Drag:NAME=DX,DY} (the control's form moved by DX, DY pixels), {Dpi:N} (the screen's
+// scale becomes N dots per inch).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,10 +24,10 @@ enum class StrokeKind {
   HookLost,     // {HookLost}: the system removes the keyboard hook silently
 };
 
-enum class UiVerb { Click, DblClick, Tray, Pick, Text, Answer, File, Font, Wait };
+enum class UiVerb { Click, DblClick, Tray, Pick, Text, Answer, File, Font, Wait, Drag, Dpi };
 
 // A mouse or dialog action: `name` is what it acts on (or its whole argument), `text` what
-// follows the "=" of Pick and Text.
+// follows the "=" of Pick, Text and Drag.
 struct UiAction {
   UiVerb verb = UiVerb::Click;
   std::string name;

@@ -18,6 +18,7 @@ void SimDesktop::ClearLogs() {
   sendInputCalls_.clear();
   messageBoxes_.clear();
   openedDocuments_.clear();
+  debugOutput_.clear();
 }
 
 // ---------------------------------------------------------------- keyboard

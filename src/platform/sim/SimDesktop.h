@@ -127,7 +127,10 @@ class SimDesktop : public platform::OsServices {
   const std::vector<std::u16string>& OpenedDocuments() const { return openedDocuments_; }
   int WorkingSetTrims() const { return trims_; }
   UINT ErrorMode() const { return errorMode_; }
+  const std::vector<std::u16string>& DebugOutput() const { return debugOutput_; }
   void ClearLogs();
+  // The dots per inch of the screen (96 at 100 %).
+  int Dpi = 96;
 
   std::function<void(const HookCall&)> onHookCall;
   std::function<void(const std::vector<INPUT>&)> onSendInput;
@@ -169,6 +172,7 @@ class SimDesktop : public platform::OsServices {
   DWORD GetLastInputTime() override { return lastInput_; }
   DWORD GetTickCount() override { return tick_; }
   UINT SetErrorMode(UINT mode) override;
+  void OutputDebugStringW(std::u16string_view text) override { debugOutput_.emplace_back(text); }
 
   // --- Desktop ---
   Hwnd GetForegroundWindow() override { return foreground_; }
@@ -269,6 +273,7 @@ class SimDesktop : public platform::OsServices {
   std::vector<MessageBoxRecord> messageBoxes_;
   std::deque<int> answers_;
   std::vector<std::u16string> openedDocuments_;
+  std::vector<std::u16string> debugOutput_;
 
   platform::InputWatchEvents watch_;
   bool watching_ = false;

@@ -44,6 +44,7 @@ class Win32Os : public OsServices {
   quilo::DWORD GetLastInputTime() override;
   quilo::DWORD GetTickCount() override;
   quilo::UINT SetErrorMode(quilo::UINT mode) override;
+  void OutputDebugStringW(std::u16string_view text) override;
 
   // Desktop
   Hwnd GetForegroundWindow() override;

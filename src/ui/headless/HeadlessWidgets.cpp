@@ -1,5 +1,7 @@
 #include "ui/headless/HeadlessWidgets.h"
 
+#include <vector>
+
 namespace quilo::ui {
 
 HeadlessWidgets::HeadlessWidgets(sim::SimDesktop& desktop) : desktop_(desktop) {
@@ -40,6 +42,11 @@ void HeadlessWidgets::TrayChanged(TTrayIcon& tray) { tray_ = tray.Visible() ? &t
 
 int HeadlessWidgets::TextWidth(const TFont& font, std::u16string_view text) {
   return static_cast<int>(text.size()) * font.Size * 3 / 4;
+}
+
+void HeadlessWidgets::ChangeDpi(int dpi) {
+  desktop_.Dpi = dpi;
+  for (TForm* form : std::vector<TForm*>(ScreenForms())) form->FormDpiChanged();
 }
 
 Hwnd HeadlessWidgets::ApplicationWindow() {

@@ -6,7 +6,7 @@
 
 #include "platform/win32/WideText.h"
 #include "ui/win32/Fonts.h"
-#include "ui/win32/Pictures.h"
+#include "ui/win32/ImagePainter.h"
 
 namespace quilo::ui::win32 {
 
@@ -81,7 +81,7 @@ std::vector<std::u16string> ItemsOf(HWND window, bool combo) {
 
 }  // namespace
 
-void DialogControls::Create(TForm& form, HWND window) {
+void DialogControls::Create(TForm& form, HWND window, int dpi) {
   auto& children = forms_[window];
   const std::vector<TRadioButton*>* lastGroup = nullptr;
   int id = FirstId;
@@ -93,8 +93,10 @@ void DialogControls::Create(TForm& form, HWND window) {
     ++id;
     if (!kind) continue;
     const int height = dynamic_cast<TComboBox*>(control) ? control->Height * DropDownRows : control->Height;
+    const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
     const HWND child = CreateWindowExW(0, kind->className, Wide(control->Caption).c_str(), WS_CHILD | kind->style,
-                                       control->Left, control->Top, control->Width, height, window,
+                                       scaled(control->Left), scaled(control->Top), scaled(control->Width),
+                                       scaled(height), window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                        nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont()), FALSE);

@@ -15,7 +15,7 @@ namespace quilo::ui::win32 {
 class DialogControls {
  public:
   // Creates the child windows of `form`'s controls in `window`.
-  void Create(TForm& form, HWND window);
+  void Create(TForm& form, HWND window, int dpi);
   void Forget(HWND window);
   // Pushes the controls' state to their windows where it differs.
   void Sync(TForm& form, HWND window);

@@ -13,6 +13,7 @@
 #include "ui/win32/Fonts.h"
 #include "ui/win32/FormPainter.h"
 #include "ui/win32/TrayIcons.h"
+#include "ui/ShadowForm.h"
 
 namespace quilo::ui::win32 {
 namespace {
@@ -33,8 +34,9 @@ constexpr wchar_t ApplicationClass[] = L"TApplication";
 bool Floats(const TForm& form) { return form.Style() != TFormStyle::Dialog; }
 bool NeverActive(const TForm& form) {
   return form.Style() == TFormStyle::Floating || form.Style() == TFormStyle::FloatingFrameless ||
-         form.Style() == TFormStyle::Popup;
+         form.Style() == TFormStyle::Popup || form.Style() == TFormStyle::Shadow;
 }
+bool IsShadow(const TForm& form) { return form.Style() == TFormStyle::Shadow; }
 
 HWND AsHwnd(Hwnd handle) { return reinterpret_cast<HWND>(handle); }
 
@@ -54,8 +56,8 @@ Win32Widgets::Win32Widgets(HINSTANCE instance) : instance_(instance) {
                                  instance_, nullptr);
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   SetTimer(application_, RepaintTimer, RepaintInterval, nullptr);
-  trayIcons_[0] = MakeTrayIcon(0);
-  trayIcons_[1] = MakeTrayIcon(1);
+  trayIcons_[0] = LoadTrayIcon(instance_, 0);
+  trayIcons_[1] = LoadTrayIcon(instance_, 1);
   PrepareBanglaFonts();
   InstallWidgets(this);
 }
@@ -78,6 +80,7 @@ std::wstring Win32Widgets::RegisterFormClass(const std::u16string& formName) {
   windowClass.hInstance = instance_;
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.hIcon = LoadIconW(instance_, L"MAINICON");
   windowClass.lpszClassName = name.c_str();
   RegisterClassExW(&windowClass);
   return name;
@@ -88,9 +91,11 @@ Hwnd Win32Widgets::CreateWindowFor(TForm& form) {
   const bool floats = Floats(form);
   // A dialog has its own taskbar button and no owner.
   const DWORD style = !floats ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
-                      : form.Style() == TFormStyle::FloatingFrameless ? WS_POPUP
-                                                                      : WS_POPUP | WS_BORDER;
+                      : form.Style() == TFormStyle::FloatingFrameless || IsShadow(form) ? WS_POPUP
+                                                                                       : WS_POPUP | WS_BORDER;
+  // A shadow is layered (per-pixel alpha) and transparent to the mouse.
   const DWORD exStyle = !floats          ? WS_EX_APPWINDOW | WS_EX_CONTROLPARENT
+                        : IsShadow(form) ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TRANSPARENT
                         : NeverActive(form) ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE
                                             : WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
   const HWND window = CreateWindowExW(exStyle, className.c_str(), Wide(form.Caption()).c_str(), style, form.Left(),
@@ -103,6 +108,7 @@ Hwnd Win32Widgets::CreateWindowFor(TForm& form) {
 void Win32Widgets::DestroyWindowFor(TForm& form) {
   const HWND window = AsHwnd(form.Handle());
   forms_.erase(window);
+  shadowDrawn_.erase(window);
   drawn_.erase(&form);
   hovered_.erase(window);
   dialogs_.Forget(window);
@@ -114,11 +120,18 @@ void Win32Widgets::DestroyWindowFor(TForm& form) {
 void Win32Widgets::FormChanged(TForm& form) {
   const HWND window = AsHwnd(form.Handle());
   if (window == nullptr) return;
+  if (IsShadow(form)) {
+    UpdateShadow(form, window);
+    return;
+  }
   const std::wstring caption = Wide(form.Caption());
   wchar_t current[256] = {};
   GetWindowTextW(window, current, 256);
   if (caption != current) SetWindowTextW(window, caption.c_str());
-  SetWindowPos(window, nullptr, form.Left(), form.Top(), form.Width(), form.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  // A dialog is laid out at 96 DPI and drawn at the monitor's; the other forms lay themselves out.
+  const int dpi = form.Style() == TFormStyle::Dialog ? FormDpi(form) : 96;
+  SetWindowPos(window, nullptr, form.Left(), form.Top(), MulDiv(form.Width(), dpi, 96), MulDiv(form.Height(), dpi, 96),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 
   // Partial transparency through a layered window; fully transparent is simply hidden.
   const bool translucent = form.AlphaBlend() && form.AlphaBlendValue() > 0 && form.AlphaBlendValue() < 255;
@@ -131,7 +144,7 @@ void Win32Widgets::FormChanged(TForm& form) {
   }
   // A dialog's controls exist once the dialog has filled its list of them, when it first shows.
   if (form.Style() == TFormStyle::Dialog && form.Visible() && dialogsMade_.insert(window).second)
-    dialogs_.Create(form, window);
+    dialogs_.Create(form, window, dpi);
   dialogs_.Sync(form, window);
   const bool shown = form.SeenOnScreen();
   if (shown != (IsWindowVisible(window) != FALSE))
@@ -140,6 +153,36 @@ void Win32Widgets::FormChanged(TForm& form) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   InvalidateRect(window, nullptr, FALSE);
   WatchClicksWhilePopupsShow();
+}
+
+void Win32Widgets::UpdateShadow(TForm& form, HWND window) {
+  const auto& shadow = static_cast<const TShadowForm&>(form);
+  const HWND below = shadow.Below != nullptr ? AsHwnd(shadow.Below->Handle()) : HWND_TOPMOST;
+  const int dpi = FormDpi(form);
+  const std::wstring state = Wide(shadow.Picture()) + L"|" + std::to_wstring(form.Width()) + L"x" +
+                             std::to_wstring(form.Height()) + L"@" + std::to_wstring(dpi);
+  std::wstring& drawn = shadowDrawn_[window];
+  if (form.SeenOnScreen() && state != drawn) {
+    const int border = shadow.BorderSize();
+    if (const HBITMAP frame = pictures_.NineSliceFrame(Wide(shadow.Picture()), border, MulDiv(border, dpi, 96),
+                                                        form.Width(), form.Height())) {
+      const HDC screen = GetDC(nullptr);
+      const HDC memory = CreateCompatibleDC(screen);
+      const HGDIOBJ old = SelectObject(memory, frame);
+      ::POINT place{form.Left(), form.Top()}, source{0, 0};
+      ::SIZE size{form.Width(), form.Height()};
+      BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+      UpdateLayeredWindow(window, screen, &place, &size, memory, &source, 0, &blend, ULW_ALPHA);
+      SelectObject(memory, old);
+      DeleteDC(memory);
+      ReleaseDC(nullptr, screen);
+      DeleteObject(frame);
+      drawn = state;
+    }
+  }
+  const bool shown = form.SeenOnScreen();
+  SetWindowPos(window, below, form.Left(), form.Top(), form.Width(), form.Height(),
+               SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void Win32Widgets::TimerChanged(TTimer& timer) {
@@ -218,6 +261,19 @@ int Win32Widgets::TextWidth(const TFont& font, std::u16string_view text) {
   return size.cx;
 }
 
+int Win32Widgets::FormDpi(const TForm& form) {
+  // GetDpiForWindow comes with Windows 10; before it every monitor has the system's DPI.
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow != nullptr && form.Handle() != 0)
+    if (const UINT dpi = getDpiForWindow(AsHwnd(form.Handle())); dpi != 0) return static_cast<int>(dpi);
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 void Win32Widgets::DragForm(TForm& form) {
   ReleaseCapture();
   SendMessageW(AsHwnd(form.Handle()), WM_SYSCOMMAND, 0xF012, 0);  // SC_MOVE with the mouse
@@ -277,7 +333,12 @@ void Win32Widgets::KeepFloatingFormsOnTop() {
     if (Floats(*form) && form->SeenOnScreen()) floating.emplace_back(form->ZOrder(), window);
   std::sort(floating.begin(), floating.end());
   for (const auto& [order, window] : floating)
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
+    if (!IsShadow(*forms_[window]))
+      SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
+  for (const auto& [order, window] : floating)
+    if (const auto* shadow = dynamic_cast<const TShadowForm*>(forms_[window]); shadow && shadow->Below)
+      SetWindowPos(window, AsHwnd(shadow->Below->Handle()), 0, 0, 0, 0,
+                   SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
 }
 
 void Win32Widgets::Hover(TForm& form, HWND window, TControl* control) {
@@ -326,14 +387,21 @@ void Win32Widgets::RepaintChangedForms() {
       const HDC buffer = CreateCompatibleDC(dc);
       const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
       const HGDIOBJ old = SelectObject(buffer, bitmap);
-      PaintForm(form, buffer, client);
+      PaintForm(form, buffer, client, pictures_, FormDpi(form));
       BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
       SelectObject(buffer, old);
       DeleteObject(bitmap);
       DeleteDC(buffer);
       EndPaint(window, &paint);
+      form.FormPaint();
       return 0;
     }
+    case WM_NCHITTEST:
+      if (IsShadow(form)) return HTTRANSPARENT;
+      break;
+    case 0x02E0:  // WM_DPICHANGED: the form lays itself out again at the new DPI
+      form.FormDpiChanged();
+      return 0;
     case WM_ERASEBKGND:
     case WM_PRINTCLIENT:  // themed group boxes and radio buttons ask for the background behind them
       if (form.Style() == TFormStyle::Dialog && message == WM_PRINTCLIENT) {
@@ -351,7 +419,10 @@ void Win32Widgets::RepaintChangedForms() {
       if (NeverActive(form)) return MA_NOACTIVATE;
       break;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) form.FormDeactivate();
+      if (LOWORD(wParam) == WA_INACTIVE)
+        form.FormDeactivate();
+      else
+        form.FormActivate();
       break;
     case WM_MOVE: {
       ::RECT rect;

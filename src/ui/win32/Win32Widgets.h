@@ -10,6 +10,7 @@
 
 #include "ui/Widgets.h"
 #include "ui/win32/DialogControls.h"
+#include "ui/win32/Pictures.h"
 
 namespace quilo::ui::win32 {
 
@@ -31,6 +32,7 @@ class Win32Widgets : public WidgetBackend {
   void FormToFront(TForm& form, bool activate) override;
   int TextWidth(const TFont& font, std::u16string_view text) override;
   void DragForm(TForm& form) override;
+  int FormDpi(const TForm& form) override;
 
   // Dispatches messages until the application is terminated.
   void RunMessageLoop();
@@ -47,11 +49,16 @@ class Win32Widgets : public WidgetBackend {
   static ::LRESULT CALLBACK PopupMouseHook(int code, ::WPARAM wParam, ::LPARAM lParam);
   void WatchClicksWhilePopupsShow();
   void KeepFloatingFormsOnTop();
+  // A shadow goes right behind its form, drawn again when its picture or size changed.
+  void UpdateShadow(TForm& form, HWND window);
   void Hover(TForm& form, HWND window, TControl* control);
   bool Dispatch(MSG& message);
   std::wstring RegisterFormClass(const std::u16string& formName);
 
   HINSTANCE instance_;
+  Pictures pictures_{instance_};
+  // What each shadow window shows now: picture, size and DPI.
+  std::map<HWND, std::wstring> shadowDrawn_;
   HWND application_ = nullptr;
   UINT taskbarCreated_ = 0;
   std::map<HWND, TForm*> forms_;
