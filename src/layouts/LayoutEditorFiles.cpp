@@ -77,8 +77,7 @@ LayoutDocument TkeyboardLayoutEditor::Document() const {
   document.Language = LayoutLanguageChooser.Selected();
   document.Encoding = sComboBox2.Selected();
   document.Keys = Shortcut{Ctr.Checked, Alt.Checked, Shifx.Checked, EncryptKey(KeyChooser.Selected())};
-  for (const KBKeyEx& key : KeyButtons)
-    document.KeyTexts[key.KeyName] = {key.Normal, key.Shift, key.AltGr, key.ShiftAltGr, key.NormalOption, key.ShiftOption};
+  document.KeyTexts = Keyboard.KeyTexts();
   for (std::size_t i = 0; i < ListView1.Items.size(); ++i) document.Combinations[ListView1.Items[i]] = ListView1.SubItems[i];
   return document;
 }
@@ -94,19 +93,9 @@ void TkeyboardLayoutEditor::ShowDocument(const LayoutDocument& document) {
   sCheckBox1.Checked = document.Options;
   Choose(LayoutLanguageChooser, document.Language);
   Choose(sComboBox2, document.Encoding);
-  for (KBKeyEx& key : KeyButtons) {
-    const auto texts = document.KeyTexts.find(key.KeyName);
-    if (texts == document.KeyTexts.end()) continue;
-    key.Normal = texts->second.Normal;
-    key.Shift = texts->second.Shift;
-    key.AltGr = texts->second.AltGr;
-    key.ShiftAltGr = texts->second.ShiftAltGr;
-    key.NormalOption = texts->second.NormalOption;
-    key.ShiftOption = texts->second.ShiftOption;
-  }
+  Keyboard.SetKeyTexts(document.KeyTexts);
   ListView1.Clear();
   for (const auto& [sequence, output] : document.Combinations) ListView1.InsertSorted(sequence, output);
-  UpdatePage();
 }
 
 bool TkeyboardLayoutEditor::ValidateLayoutName() {

@@ -7,11 +7,9 @@
 
 #include "input/LowLevelKeyboardHook.h"
 #include "layouts/KBLayParser.h"
-#include "layouts/LayoutKeys.h"
 #include "layouts/ValueGUi.h"
 #include "platform/Os.h"
 #include "storage/reg_rw.h"
-#include "text/TextCase.h"
 #include "ui/UIPOPUP.h"
 
 namespace quilo {
@@ -20,35 +18,9 @@ TkeyboardLayoutEditor* KeyboardLayoutEditor = nullptr;
 
 namespace {
 
-constexpr int KeyPitch = 42, KeySize = 40, KeyboardLeft = 10, KeyboardTop = 46;
-constexpr int FieldsTop = KeyboardTop + 5 * KeyPitch + 12;
+constexpr int KeyboardLeft = 10, KeyboardTop = 46;
+constexpr int FieldsTop = KeyboardTop + TOnScreenKeyboard::Height + 12;
 constexpr int RowHeight = 28;
-
-// A place on the on-screen keyboard: a layout key by name, a key that types nothing (its number
-// among StaticKBKey1 … StaticKBKey12 and its caption), or a Shift key.
-struct KeySlot {
-  std::u16string_view key;
-  int width = KeySize;
-  int staticKey = 0;
-  std::u16string_view caption = {};
-};
-
-// The rows of a US keyboard.
-const std::vector<std::vector<KeySlot>>& KeyboardRows() {
-  static const std::vector<std::vector<KeySlot>> rows{
-      {{u"TILDE"}, {u"1"}, {u"2"}, {u"3"}, {u"4"}, {u"5"}, {u"6"}, {u"7"}, {u"8"}, {u"9"}, {u"0"}, {u"MINUS"},
-       {u"PLUS"}, {u"", 82, 1, u"Backspace"}},
-      {{u"", 61, 2, u"Tab"}, {u"Q"}, {u"W"}, {u"E"}, {u"R"}, {u"T"}, {u"Y"}, {u"U"}, {u"I"}, {u"O"}, {u"P"},
-       {u"LBRACKET"}, {u"RBRACKET"}, {u"BACKSLASH", 61}},
-      {{u"", 72, 3, u"Caps Lock"}, {u"A"}, {u"S"}, {u"D"}, {u"F"}, {u"G"}, {u"H"}, {u"J"}, {u"K"}, {u"L"},
-       {u"SEMICOLON"}, {u"APOSTROPHE"}, {u"", 92, 4, u"Enter"}},
-      {{u"LShift", 93}, {u"Z"}, {u"X"}, {u"C"}, {u"V"}, {u"B"}, {u"N"}, {u"M"}, {u"COMMA"}, {u"PERIOD"}, {u"SLASH"},
-       {u"RShift", 113}},
-      {{u"", 56, 5, u"Ctrl"}, {u"", 50, 6, u"Win"}, {u"", 50, 7, u"Alt"}, {u"", 250, 8, u""}, {u"", 56, 11, u"AltGr"},
-       {u"", 50, 9, u"Win"}, {u"", 50, 10, u"Menu"}, {u"", 56, 12, u"Ctrl"}},
-  };
-  return rows;
-}
 
 const char16_t* const Languages[] = {u"Bangla (Bangladesh)", u"Bangla (India)", u"Assamese"};
 const char16_t* const Encodings[] = {u"Unicode", u"ANSI"};
@@ -65,32 +37,16 @@ void Put(ui::TControl& control, std::u16string name, std::u16string caption, int
 TkeyboardLayoutEditor::TkeyboardLayoutEditor() : ui::TForm(u"KeyboardLayoutEditor", ui::TFormStyle::Dialog) {
   KeyboardLayoutEditor = this;
   SetCaption(u"Keyboard Layout Editor");
-  SetBounds(120, 80, 660, FieldsTop + 6 * RowHeight + 50);
-  InitKeyButtons();
+  SetBounds(120, 80, KeyboardLeft + TOnScreenKeyboard::Width + 30, FieldsTop + 6 * RowHeight + 50);
+  Keyboard.OnKeyClick = [this](KBKeyEx& key) { KBKeySelect(key); };
   PlaceControls();
   ResetEditor();
-  UpdatePage();
   ApplyKeyFont();
   SelectKey(u"KBKey_7");
 }
 
 TkeyboardLayoutEditor::~TkeyboardLayoutEditor() {
   if (KeyboardLayoutEditor == this) KeyboardLayoutEditor = nullptr;
-}
-
-void TkeyboardLayoutEditor::InitKeyButtons() {
-  for (std::size_t i = 0; i < LayoutKeys.size(); ++i) {
-    const LayoutKey& key = LayoutKeys[i];
-    KBKeyEx& button = KeyButtons[i];
-    button.KeyName = key.Name();
-    button.Name = u"KBKey_" + button.KeyName;
-    button.CaptionNormal = button.CaptionAltGr = std::u16string(1, key.Us(false));
-    button.CaptionShift = button.CaptionShiftAltGr = std::u16string(1, key.Us(true));
-    button.NormalDef = key.AltGrDefault(false);
-    button.ShiftDef = key.AltGrDefault(true);
-    button.ParentFont = false;
-    button.OnClick = [this, &button] { KBKeySelect(button); };
-  }
 }
 
 void TkeyboardLayoutEditor::PlaceControls() {
@@ -144,70 +100,14 @@ void TkeyboardLayoutEditor::PlaceControls() {
                                             &CombinationLabel, &ListView1, &SeqTEx, &ComTeX, &AddIco, &DelIco})
     Controls.push_back(control);
 
-  int top = KeyboardTop;
-  for (const auto& slots : KeyboardRows()) {
-    int x = KeyboardLeft;
-    for (const KeySlot& slot : slots) {
-      ui::TDrawnButton* button = nullptr;
-      if (slot.staticKey > 0) {
-        button = &StaticKeys[slot.staticKey - 1];
-        Put(*button, u"StaticKBKey" + std::u16string(slot.staticKey >= 10 ? u"1" : u"") +
-                         char16_t(u'0' + slot.staticKey % 10),
-            std::u16string(slot.caption), x, top, slot.width, KeySize);
-      } else if (slot.key == u"LShift" || slot.key == u"RShift") {
-        button = slot.key == u"LShift" ? &LShift : &RShift;
-        Put(*button, std::u16string(slot.key), u"Shift", x, top, slot.width, KeySize);
-        button->OnClick = [this] { PageKeyClick(true); };
-      } else {
-        for (KBKeyEx& key : KeyButtons)
-          if (key.KeyName == slot.key) button = &key;
-        button->Left = x, button->Top = top, button->Width = slot.width, button->Height = KeySize;
-      }
-      button->Color = PlainKeyColour;
-      Controls.push_back(button);
-      x += slot.width + 2;
-    }
-    top += KeyPitch;
-  }
-  StaticKeys[10].OnClick = [this] { PageKeyClick(false); };
-}
-
-KeyPage TkeyboardLayoutEditor::PageShown() const {
-  if (ShiftPageOn) return AltGrPageOn ? KeyPage::ShiftAltGr : KeyPage::Shift;
-  return AltGrPageOn ? KeyPage::AltGr : KeyPage::Normal;
-}
-
-void TkeyboardLayoutEditor::UpdatePage() {
-  const KeyPage page = PageShown();
-  for (KBKeyEx& key : KeyButtons) {
-    key.Caption = key.Value(page);
-    const std::u16string* option = key.Option(page);
-    key.Color = option != nullptr ? OptionColour(*option) : PlainKeyColour;
-  }
-}
-
-void TkeyboardLayoutEditor::PageKeyClick(bool shiftKey) {
-  if (shiftKey) {
-    ShiftPageOn = !ShiftPageOn;
-    LShift.Color = RShift.Color = ShiftPageOn ? PageOnColour : PlainKeyColour;
-    LShift.Down = RShift.Down = ShiftPageOn;
-  } else {
-    AltGrPageOn = !AltGrPageOn;
-    StaticKeys[10].Color = AltGrPageOn ? PageOnColour : PlainKeyColour;
-    StaticKeys[10].Down = AltGrPageOn;
-  }
-  UpdatePage();
+  Keyboard.AddTo(Controls, KeyboardLeft, KeyboardTop);
 }
 
 void TkeyboardLayoutEditor::SelectKey(std::u16string_view name) {
-  const std::u16string wanted = AsciiLower(name);
-  for (KBKeyEx& key : KeyButtons) {
-    key.Selected = AsciiLower(key.Name) == wanted;
-    key.Down = key.Selected;
-    if (key.Selected) SelectedKey = &key;
-  }
+  SelectedKey = Keyboard.Find(name);
+  for (KBKeyEx& key : Keyboard.KeyButtons) key.Selected = key.Down = &key == SelectedKey;
   if (SelectedKey == nullptr || EVal == nullptr) return;
-  const KeyPage page = PageShown();
+  const KeyPage page = Keyboard.PageShown();
   EVal->Edit1.Font = KeyFont();
   EVal->Edit1.SetText(SelectedKey->Value(page));
   if (const std::u16string* option = SelectedKey->Option(page)) EVal->OptionEx.SetText(*option);
@@ -222,14 +122,14 @@ void TkeyboardLayoutEditor::KBKeySelect(KBKeyEx& key) {
 // OK in the value dialog: the value (and on the Normal and Shift pages the option) of the key.
 void TkeyboardLayoutEditor::StoreValue() {
   if (SelectedKey == nullptr || EVal == nullptr) return;
-  const KeyPage page = PageShown();
+  const KeyPage page = Keyboard.PageShown();
   SelectedKey->Value(page) = EVal->Edit1.Text();
   if (!EVal->Edit1.Text().empty()) LayoutModified = true;
   if (std::u16string* option = SelectedKey->Option(page)) {
     *option = EVal->OptionEx.Text();
     if (!option->empty()) LayoutModified = true;
   }
-  UpdatePage();
+  Keyboard.UpdatePage();
 }
 
 bool TkeyboardLayoutEditor::ResetEditor() {
@@ -240,14 +140,7 @@ bool TkeyboardLayoutEditor::ResetEditor() {
   }
   ListView1.Clear();
   // A new layout types the US characters until changed; nothing is left of the last one.
-  for (KBKeyEx& key : KeyButtons) {
-    key.Normal = key.CaptionNormal;
-    key.Shift = key.CaptionShift;
-    key.AltGr.clear();
-    key.ShiftAltGr.clear();
-    key.NormalOption.clear();
-    key.ShiftOption.clear();
-  }
+  Keyboard.SetKeyTexts(NewLayoutDocument().KeyTexts);
   LayoutLanguageChooser.ItemIndex = 0;
   txtLayoutName.SetText(u"");
   NmDev.SetText(u"");
@@ -257,7 +150,6 @@ bool TkeyboardLayoutEditor::ResetEditor() {
   }
   Shifx.Checked = Alt.Checked = Ctr.Checked = false;
   KeyChooser.ItemIndex = -1;
-  UpdatePage();
   fFileName.clear();
   OpenedLayoutName.clear();
   LayoutModified = false;
@@ -316,7 +208,7 @@ ui::TFont TkeyboardLayoutEditor::KeyFont() const {
 
 void TkeyboardLayoutEditor::ApplyKeyFont() {
   const ui::TFont font = KeyFont();
-  for (KBKeyEx& key : KeyButtons) key.Font = font;
+  Keyboard.SetFont(font);
   ListView1.Font = SeqTEx.Font = ComTeX.Font = font;
   if (EVal != nullptr) EVal->Edit1.Font = font;
 }

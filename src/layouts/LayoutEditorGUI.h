@@ -4,13 +4,12 @@
 // encoding, options switch and shortcut, and its list of combinations. It opens and saves
 // layout files (".kbl") and plain exports (".xml"). At most one exists (form name
 // "KeyboardLayoutEditor"); closing saves the settings, scans the layout folder again and frees it.
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "layouts/KBKEY.h"
 #include "layouts/LayoutFiles.h"
+#include "layouts/OnScreenKeyboard.h"
 #include "ui/Widgets.h"
 
 namespace quilo {
@@ -21,12 +20,8 @@ class TkeyboardLayoutEditor : public ui::TForm {
   TkeyboardLayoutEditor();
   ~TkeyboardLayoutEditor() override;
 
-  // KBKey_0 … KBKey_9, KBKey_A … KBKey_Z and the punctuation keys, in document order.
-  std::array<KBKeyEx, 47> KeyButtons;
-  // The keys that type nothing; LShift and RShift show the Shift page, StaticKBKey11 (AltGr)
-  // the AltGr page.
-  std::array<ui::TDrawnButton, 12> StaticKeys;
-  ui::TDrawnButton LShift, RShift;
+  // The 47 key buttons and the page keys.
+  TOnScreenKeyboard Keyboard;
 
   ui::TLabel NameLabel, AuthorLabel, LanguageLabel, EncodingLabel, ShortcutLabel, CombinationLabel;
   ui::TEdit txtLayoutName, NmDev;
@@ -40,7 +35,6 @@ class TkeyboardLayoutEditor : public ui::TForm {
 
   // The file the layout was opened from or last saved to.
   std::u16string fFileName;
-  bool ShiftPageOn = false, AltGrPageOn = false;
   // A key value or option (or a combination) was entered since the last save or reset.
   bool LayoutModified = false;
   // The Name read by the last open.
@@ -49,9 +43,6 @@ class TkeyboardLayoutEditor : public ui::TForm {
 
   // Starts a new layout; asks first whether to save changes. False when the user cancels.
   bool ResetEditor();
-  KeyPage PageShown() const;
-  // Shows the page: captions from its column, colours from its options.
-  void UpdatePage();
   void SelectKey(std::u16string_view name);
   // A click on a key button: selects it and opens the value dialog.
   void KBKeySelect(KBKeyEx& key);
@@ -81,9 +72,7 @@ class TkeyboardLayoutEditor : public ui::TForm {
   void FormClose() override;
 
  private:
-  void InitKeyButtons();
   void PlaceControls();
-  void PageKeyClick(bool shiftKey);
   void StoreValue();
   void ApplyKeyFont();
   ui::TFont KeyFont() const;
