@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "layouts/KBLayParser.h"
+#include "layouts/LayoutEditorGUI.h"
 #include "platform/Os.h"
 #include "shell/ConfiGui.h"
 #include "shell/GUIAb.h"
@@ -80,7 +81,7 @@ void TTopBar::LayoutListIcoClick() {
   TPopupUI& popup = NewPopup(*this, false);
   AddLayoutEntries(popup, true);
   popup.Add(u"Current Keyboard Layout", u"", nullptr);
-  popup.Add(u"Keyboard Layout Editor", u"", nullptr);
+  popup.Add(u"Keyboard Layout Editor", u"", [this](const MenuItemEx&) { KeyBoardLayoutEditorAClick(); });
   for (const auto& entry : popup.Entries()) entry->Margin = 30;
   popup.SizeTo(FittingWidth(popup, 180, 25));
   MarkCurrentLayout(popup);
@@ -136,6 +137,13 @@ void TTopBar::ConfigClick() {
   ui::TForm* dialog = FindForm(u"Options");
   dialog->Show();
   dialog->BringToFront();
+}
+
+void TTopBar::KeyBoardLayoutEditorAClick() {
+  CreateFormOnce(KeyboardLayoutEditor, u"KeyboardLayoutEditor");
+  ui::TForm* editor = FindForm(u"KeyboardLayoutEditor");
+  editor->Show();
+  editor->BringToFront();
 }
 
 void TTopBar::HelpClick() {

@@ -93,6 +93,7 @@ class PlacementRecorder : public ui::WidgetBackend {
   void FormToFront(ui::TForm& form, bool activate) override { inner_.FormToFront(form, activate); }
   int TextWidth(const ui::TFont& font, std::u16string_view text) override { return inner_.TextWidth(font, text); }
   void DragForm(ui::TForm& form) override { inner_.DragForm(form); }
+  void FocusControl(ui::TForm& form, ui::TControl& control) override { inner_.FocusControl(form, control); }
 
   std::vector<Point> places;
 

@@ -16,6 +16,7 @@ void SimDesktop::ClearLogs() {
   sendInputCalls_.clear();
   messageBoxes_.clear();
   openedDocuments_.clear();
+  fileDialogs_.clear();
 }
 
 // ---------------------------------------------------------------- keyboard

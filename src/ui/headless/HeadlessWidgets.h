@@ -24,6 +24,7 @@ class HeadlessWidgets : public WidgetBackend {
   Hwnd ApplicationWindow() override;
   void FormToFront(TForm&, bool) override {}
   void DragForm(TForm&) override {}
+  void FocusControl(TForm&, TControl&) override {}
   // A fixed advance per UTF-16 unit: three quarters of the font's point size.
   int TextWidth(const TFont& font, std::u16string_view text) override;
 

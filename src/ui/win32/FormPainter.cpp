@@ -78,7 +78,7 @@ void PaintList(HDC dc, const TListBox& list) {
 
 void PaintForm(const TForm& form, HDC dc, const ::RECT& client) {
   FillRect(dc, &client, GetSysColorBrush(form.Style() == TFormStyle::Floating || form.Style() == TFormStyle::FloatingFrameless ? COLOR_BTNFACE : COLOR_MENU));
-  if (form.Style() == TFormStyle::Dialog) return;  // its controls are windows of their own
+  if (form.IsDialog()) return;  // its controls are windows of their own
   SetBkMode(dc, TRANSPARENT);
   if (form.Controls.empty()) {  // a form without controls shows its caption: the splash, a hint
     const HFONT font = MakeFontFor(dc, form.Font, form.Caption());

@@ -31,6 +31,7 @@ class Win32Widgets : public WidgetBackend {
   void FormToFront(TForm& form, bool activate) override;
   int TextWidth(const TFont& font, std::u16string_view text) override;
   void DragForm(TForm& form) override;
+  void FocusControl(TForm& form, TControl& control) override;
 
   // Dispatches messages until the application is terminated.
   void RunMessageLoop();
