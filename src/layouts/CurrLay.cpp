@@ -62,7 +62,8 @@ TKeyboardLayoutViewer::TKeyboardLayoutViewer() : ui::TForm(u"KeyboardLayoutViewe
   KeyboardLayoutViewer = this;
   SetCaption(u"Current Keyboard Layout");
   SetBounds(140, 100, ListLeft + ListWidth + Margin + 16, KeyboardTop + TOnScreenKeyboard::Height + 75);
-  loadsettings();
+  // The settings are not read again from the registry: that would undo what the editor beside it
+  // has chosen and not yet saved (its key font, its folder).
   PlaceControls();
 }
 
