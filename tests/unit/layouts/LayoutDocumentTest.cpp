@@ -230,7 +230,7 @@ TEST_F(LayoutFilesTest, ASavedLayoutIsLoadedAndFoundByItsShortcut) {
   SaveLayoutFile(folder_ + u"Mine.kbl", RichLayout(), TLayoutFileForm::Container);
   SaveLayoutFile(folder_ + u"Mine.xml", RichLayout(), TLayoutFileForm::Plain);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(root_ / "Keyboard Layouts")) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(root_ / "Keyboard Layouts")) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Mine.kbl", "Mine.xml"}));  // no temporary file left
 
