@@ -3,6 +3,7 @@
 
 #include "layouts/KBLayParser.h"
 #include "layouts/LayoutEditorGUI.h"
+#include "layouts/LayoutKeys.h"
 #include "platform/Os.h"
 #include "storage/FILE_IO.h"
 #include "storage/reg_rw.h"
@@ -22,13 +23,6 @@ std::u16string FolderOf(const std::u16string& path) {
   const auto slash = path.rfind(u'\\');
   return slash == std::u16string::npos ? std::u16string() : path.substr(0, slash);
 }
-
-// The virtual-key code of a shortcut letter, 0 for anything else; and back.
-int EncryptKey(std::u16string_view text) {
-  return text.size() == 1 && text[0] >= u'A' && text[0] <= u'Z' ? text[0] : 0;
-}
-
-std::u16string ScanKey(int code) { return code >= 'A' && code <= 'Z' ? std::u16string(1, char16_t(code)) : u""; }
 
 // Selects `text` in the list; a text the list does not offer is added, so a layout keeps it.
 void Choose(ui::TComboBox& box, const std::u16string& text) {

@@ -162,12 +162,12 @@ void TForm::BringToFront() {
 
 void TForm::Hide() {
   if (!visible_) return;
+  // The owner takes input again before this form goes, so the system gives it the focus back.
+  TForm* owner = std::exchange(modalOwner_, nullptr);
+  if (owner != nullptr) owner->SetEnabled(true);
   visible_ = false;
   Changed();
-  if (TForm* owner = std::exchange(modalOwner_, nullptr)) {
-    owner->SetEnabled(true);
-    owner->BringToFront();
-  }
+  if (owner != nullptr) owner->BringToFront();
   FormHide();
 }
 
