@@ -43,7 +43,7 @@ void TkeyboardLayoutEditor::Open1Click() {
   request.title = u"Open a keyboard layout";
   request.folder = DialogFolder();
   request.types = {{u"Keyboard layouts (*.kbl, *.xml)", u"*.kbl;*.xml"}, {u"All files (*.*)", u"*.*"}};
-  const std::optional<std::u16string> path = Os().ChooseFile(Handle(), request);
+  const std::optional<std::u16string> path = Os().FileDialog(Handle(), request);
   if (!path) return;
   Settings().lastdir = FolderOf(*path);
   if (!ResetEditor()) return;
@@ -145,7 +145,7 @@ bool TkeyboardLayoutEditor::SaveThroughDialog(TLayoutFileForm form) {
   request.types = {plain ? FileType{u"XML layout documents (*.xml)", u"*.xml"}
                          : FileType{u"Keyboard layouts (*.kbl)", u"*.kbl"}};
   request.defaultExtension = plain ? u"xml" : u"kbl";
-  const std::optional<std::u16string> path = Os().ChooseFile(Handle(), request);
+  const std::optional<std::u16string> path = Os().FileDialog(Handle(), request);
   if (!path) return false;
   Settings().lastdir = FolderOf(*path);
   fFileName = *path;

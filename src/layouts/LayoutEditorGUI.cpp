@@ -205,7 +205,7 @@ void TkeyboardLayoutEditor::ApplyKeyFont() {
 
 void TkeyboardLayoutEditor::FontIcoClick() {
   const ui::TFont font = KeyFont();
-  const auto chosen = platform::Os().ChooseFont(Handle(), {font.Name, font.Size});
+  const auto chosen = platform::Os().FontDialog(Handle(), {font.Name, font.Size});
   if (!chosen) return;
   Settings().nameofkbfont = chosen->name;
   const std::string size = std::to_string(chosen->size);

@@ -33,8 +33,8 @@ class CommonDialogs {
   virtual ~CommonDialogs() = default;
 
   // The full path of the file chosen, or nothing when the dialog was cancelled.
-  virtual std::optional<std::u16string> ChooseFile(Hwnd owner, const FileDialogRequest& request) = 0;
-  virtual std::optional<FontChoice> ChooseFont(Hwnd owner, const FontChoice& initial) = 0;
+  virtual std::optional<std::u16string> FileDialog(Hwnd owner, const FileDialogRequest& request) = 0;
+  virtual std::optional<FontChoice> FontDialog(Hwnd owner, const FontChoice& initial) = 0;
 };
 
 }  // namespace quilo::platform

@@ -199,8 +199,8 @@ class SimDesktop : public platform::OsServices {
   int MessageBoxW(Hwnd owner, std::u16string_view text, std::u16string_view caption, UINT type) override;
 
   // --- CommonDialogs (SimDialogs.cpp) ---
-  std::optional<std::u16string> ChooseFile(Hwnd owner, const platform::FileDialogRequest& request) override;
-  std::optional<platform::FontChoice> ChooseFont(Hwnd owner, const platform::FontChoice& initial) override;
+  std::optional<std::u16string> FileDialog(Hwnd owner, const platform::FileDialogRequest& request) override;
+  std::optional<platform::FontChoice> FontDialog(Hwnd owner, const platform::FontChoice& initial) override;
 
   // --- InputWatch (SimFaults.cpp) ---
   bool StartInputWatch(platform::InputWatchEvents events) override;

@@ -3,7 +3,7 @@
 
 namespace quilo::sim {
 
-std::optional<std::u16string> SimDesktop::ChooseFile(Hwnd, const platform::FileDialogRequest& request) {
+std::optional<std::u16string> SimDesktop::FileDialog(Hwnd, const platform::FileDialogRequest& request) {
   fileDialogs_.push_back(request);
   if (fileAnswers_.empty()) return std::nullopt;
   std::u16string path = std::move(fileAnswers_.front());
@@ -15,7 +15,7 @@ std::optional<std::u16string> SimDesktop::ChooseFile(Hwnd, const platform::FileD
   return path;
 }
 
-std::optional<platform::FontChoice> SimDesktop::ChooseFont(Hwnd, const platform::FontChoice&) {
+std::optional<platform::FontChoice> SimDesktop::FontDialog(Hwnd, const platform::FontChoice&) {
   if (fontAnswers_.empty()) return std::nullopt;
   platform::FontChoice font = std::move(fontAnswers_.front());
   fontAnswers_.pop_front();

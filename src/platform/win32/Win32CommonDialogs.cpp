@@ -29,7 +29,7 @@ std::wstring Filter(const std::vector<FileType>& types) {
 
 }  // namespace
 
-std::optional<std::u16string> Win32Os::ChooseFile(Hwnd owner, const FileDialogRequest& request) {
+std::optional<std::u16string> Win32Os::FileDialog(Hwnd owner, const FileDialogRequest& request) {
   std::wstring file = Wide(request.fileName);
   file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
   const std::wstring filter = Filter(request.types);
@@ -54,7 +54,7 @@ std::optional<std::u16string> Win32Os::ChooseFile(Hwnd owner, const FileDialogRe
   return FromWide(file);
 }
 
-std::optional<FontChoice> Win32Os::ChooseFont(Hwnd owner, const FontChoice& initial) {
+std::optional<FontChoice> Win32Os::FontDialog(Hwnd owner, const FontChoice& initial) {
   const HDC screen = GetDC(nullptr);
   const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
