@@ -19,7 +19,7 @@ namespace {
 
 constexpr int Margin = 10, LineHeight = 20;
 constexpr int KeyboardTop = Margin + 3 * LineHeight + 8;
-constexpr int ListLeft = Margin + TOnScreenKeyboard::Width + 12, ListWidth = 260;
+constexpr int ListLeft = Margin + TOnScreenKeyboard::Width + 12, ListWidth = 260, CloseWidth = 80;
 constexpr char16_t Phonetic[] = u"Quilo Phonetic";
 
 void Put(ui::TControl& control, std::u16string name, int left, int top, int width, int height) {
@@ -34,8 +34,8 @@ struct LegendEntry {
 };
 constexpr LegendEntry LegendEntries[] = {
     {u"Pending", u"Pending: typed after the next key"},
-    {u"Left", u"Left: typed before the previous character"},
-    {u"ExChar", u"ExChar: marks itself for the combinations"},
+    {u"Left", u"Left: typed before the last letter"},
+    {u"ExChar", u"ExChar: seen by combinations"},
     {u"CharEx1", u"CharEx: takes a pending sign back"},
 };
 
@@ -80,7 +80,9 @@ void TKeyboardLayoutViewer::PlaceControls() {
   Controls = {&NLay, &DevName, &scrtst, &ListView1};
 
   Keyboard.AddTo(Controls, Margin, KeyboardTop);
-  const int legendTop = KeyboardTop + TOnScreenKeyboard::Height + 8, legendWidth = TOnScreenKeyboard::Width / 4;
+  // The legend takes the width of the form up to the Close button.
+  const int legendTop = KeyboardTop + TOnScreenKeyboard::Height + 8;
+  const int legendWidth = (ListLeft + ListWidth - Margin - CloseWidth - 10) / 4;
   for (std::size_t i = 0; i < Legend.size(); ++i) {
     const std::u16string number(1, static_cast<char16_t>(u'1' + i));
     const int left = Margin + static_cast<int>(i) * legendWidth;
@@ -91,7 +93,7 @@ void TKeyboardLayoutViewer::PlaceControls() {
     Controls.push_back(&Legend[i]);
     Controls.push_back(&LegendLabels[i]);
   }
-  Put(CloseButton, u"CloseButton", ListLeft + ListWidth - 80, legendTop - 4, 80, 25);
+  Put(CloseButton, u"CloseButton", ListLeft + ListWidth - CloseWidth, legendTop - 4, CloseWidth, 25);
   CloseButton.Caption = u"Close";
   CloseButton.OnClick = [this] { Close(); };
   DefaultButton = &CloseButton;

@@ -263,7 +263,6 @@ layout_viewer_checks() {
   click_at $((cx + 870)) $((cy + 304))
   if wait_for 20 eval '! helper window TKeyboardLayoutViewer'; then pass "the viewer closes"; else fail "the viewer closes"; fi
   click_notepad
-  type_keys "{Ctrl+Alt+P}"
 }
 
 # The layout editor, opened from the layout menu with real clicks: the J key gets a Bangla value
