@@ -241,7 +241,8 @@ done
 [ -f "$LEARNED" ] && pass "the learned words are saved" ||
   fail "the learned words are saved"
 
-# The layout viewer, opened from the layout menu with real clicks while "Quilo" is current: it
+# The layout viewer, opened from the layout menu with real clicks while "Quilo" is current (after
+# the editor's checks, so the menu holds their layout too): it
 # shows the built-in layout; the Shift key turns the keys to the Shift page, the Close button
 # (client 870, 304) closes it. LShift is at (56, 224) of the client area.
 layout_viewer_checks() {
@@ -250,7 +251,7 @@ layout_viewer_checks() {
   type_keys "{Ctrl+Alt+B}"
   bar_button 109
   if ! wait_for 20 helper window TPopupUI; then fail "the layout menu opens"; return; fi
-  menu_row 3  # after "Quilo", "Quilo Phonetic" and "Quilo Dhoni"
+  menu_row 4  # after "Quilo", "Quilo Phonetic", "Quilo Dhoni" and the editor's "Wine Test"
   if wait_for 20 helper window TKeyboardLayoutViewer; then pass "the layout viewer opens from the layout menu"; else
     fail "the layout viewer opens from the layout menu"; return
   fi
@@ -263,6 +264,13 @@ layout_viewer_checks() {
   click_at $((cx + 870)) $((cy + 304))
   if wait_for 20 eval '! helper window TKeyboardLayoutViewer'; then pass "the viewer closes"; else fail "the viewer closes"; fi
   click_notepad
+  bar_button 109
+  if wait_for 20 helper window TPopupUI; then pass "the layout menu opens after the viewer"; else
+    screenshot "$ARTIFACTS/viewer-after.png"
+    fail "the layout menu opens after the viewer"
+  fi
+  click_notepad
+  type_keys "{Ctrl+Alt+P}"
 }
 
 # The layout editor, opened from the layout menu with real clicks: the J key gets a Bangla value
@@ -311,8 +319,8 @@ layout_editor_checks() {
 # The next checks switch with F10 again.
 wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1
 if start_quilo; then pass "the program starts again after Exit"; else fail "the program starts again after Exit"; fi
-layout_viewer_checks
 layout_editor_checks
+layout_viewer_checks
 
 # A click into the text mid-word moves the caret: the word ends, and the next letter starts a new
 # one where the caret now stands instead of erasing there.
