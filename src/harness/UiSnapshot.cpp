@@ -43,6 +43,12 @@ ControlState StateOf(const ui::TControl& control) {
   } else if (const auto* combo = dynamic_cast<const ui::TComboBox*>(&control)) {
     state.items = Utf8(combo->Items);
     state.selected = ToUtf8(combo->Selected());
+  } else if (const auto* view = dynamic_cast<const ui::TListView*>(&control)) {
+    // A row as its columns joined with "=": the combination list's sequence and output.
+    state.items.emplace();
+    for (std::size_t i = 0; i < view->Items.size(); ++i)
+      state.items->push_back(ToUtf8(view->Items[i]) + "=" + ToUtf8(i < view->SubItems.size() ? view->SubItems[i] : u""));
+    state.selected = ToUtf8(view->Selected());
   } else if (const auto* list = dynamic_cast<const ui::TListBox*>(&control)) {
     state.items = Utf8(list->Items);
     state.selected = ToUtf8(list->Selected());

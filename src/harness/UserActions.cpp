@@ -1,5 +1,6 @@
 #include "harness/UserActions.h"
 
+#include <charconv>
 #include <string>
 
 #include "harness/SimSession.h"
@@ -64,6 +65,19 @@ int Answer(const std::string& button) {
   Fail("{Answer:" + button + "}: the answers are Yes, No, Cancel and OK");
 }
 
+// "NAME,SIZE": the font and its size in points.
+platform::FontChoice FontAnswer(const std::string& text) {
+  const auto comma = text.rfind(',');
+  int size = 0;
+  if (comma != std::string::npos) {
+    const std::string digits = text.substr(comma + 1);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+    if (ec != std::errc() || end != digits.data() + digits.size()) size = 0;
+  }
+  if (size <= 0) Fail("{Font:" + text + "}: a font is NAME,SIZE with the size in points");
+  return {FromUtf8(text.substr(0, comma)), size};
+}
+
 }  // namespace
 
 void Perform(SimSession& session, const sim::UiAction& action) {
@@ -91,9 +105,11 @@ void Perform(SimSession& session, const sim::UiAction& action) {
       session.desktop.AnswerNextMessageBox(Answer(action.name));
       break;
     case UiVerb::File:
+      session.desktop.AnswerNextFileDialog(FromUtf8(action.name));
+      break;
     case UiVerb::Font:
-      Fail("no open, save or font dialog in the program answers {" + std::string(action.verb == UiVerb::File ? "File" : "Font") +
-           ":" + action.name + "}");
+      session.desktop.AnswerNextFontDialog(FontAnswer(action.name));
+      break;
     case UiVerb::Wait:
       session.desktop.Advance(static_cast<DWORD>(std::stoul(action.name)));
       break;

@@ -6,11 +6,10 @@
 #include <optional>
 
 #include "input/Shortcut.h"
+#include "layouts/LayoutFiles.h"
 #include "layouts/LayoutXml.h"
 #include "layouts/QuiloExDef.h"
 #include "platform/Os.h"
-#include "storage/ContainerKinds.h"
-#include "storage/Encp.h"
 #include "storage/FILE_IO.h"
 #include "text/Trim.h"
 
@@ -82,13 +81,11 @@ std::u16string LayoutFolder() { return GetDataFolder() + u"Keyboard Layouts\\"; 
 // The document text of a layout file; nothing when it cannot be read, is of another kind or is
 // damaged. Such a file only fails its own load: the user is told when it is chosen.
 std::optional<std::string> ReadLayoutFile(const std::u16string& path) {
-  std::optional<std::string> file = platform::Os().ReadFile(path, kMaxContainerFileSize);
-  if (!file) return std::nullopt;
-  const TContainerFormat format = ContainerFormat(TContainerKind::Layout);
-  const auto* bytes = reinterpret_cast<const uint8_t*>(file->data());
-  std::optional<std::vector<uint8_t>> plain = UnpackContainer({bytes, file->size()}, ContainerTag(format.tag), format.key);
-  if (!plain) return std::nullopt;
-  return std::string(plain->begin(), plain->end());
+  try {
+    return ReadLayoutFileText(path);
+  } catch (const LayoutError&) {
+    return std::nullopt;
+  }
 }
 
 // A layout name is the title of a file in the layout folder: nothing that leads elsewhere.

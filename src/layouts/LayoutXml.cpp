@@ -8,7 +8,7 @@
 
 namespace quilo::xml {
 
-bool Load(pugi::xml_document& doc, const std::string& text) {
+pugi::xml_parse_result Load(pugi::xml_document& doc, const std::string& text) {
   const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
   return doc.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
 }

@@ -9,7 +9,7 @@
 namespace quilo::xml {
 
 // Parses a document; whitespace between elements is dropped, a text of spaces alone is kept.
-bool Load(pugi::xml_document& doc, const std::string& text);
+pugi::xml_parse_result Load(pugi::xml_document& doc, const std::string& text);
 
 // All character data under the node, in document order; empty for a missing node.
 std::u16string Text(pugi::xml_node node);

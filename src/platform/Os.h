@@ -1,6 +1,7 @@
 #pragma once
 // The one way portable code reaches the operating system: Os() returns the services of the
 // installed backend (the simulated desktop in tests and the CLI, Win32 in the real program).
+#include "platform/CommonDialogs.h"
 #include "platform/Desktop.h"
 #include "platform/InputWatch.h"
 #include "platform/KeyboardInput.h"
@@ -11,7 +12,7 @@
 namespace quilo::platform {
 
 class OsServices : public KeyboardInput, public Registry, public Shell, public Process, public Desktop,
-                    public InputWatch {};
+                    public InputWatch, public CommonDialogs {};
 
 // The installed backend; calling it with none installed is a programming error (aborts).
 OsServices& Os();

@@ -93,6 +93,7 @@ inline constexpr UINT MAPVK_VK_TO_VSC = 0;
 
 inline constexpr UINT MB_OK = 0x00000000;
 inline constexpr UINT MB_ICONERROR = 0x00000010;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
 inline constexpr UINT MB_ICONWARNING = 0x00000030;
 inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
 inline constexpr UINT MB_OKCANCEL = 0x00000001;

@@ -104,6 +104,8 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   // The menu entries.
   void MenuExclick(const ui::MenuItemEx& entry);
   void B1Click();
+  void KeyBoardLayoutViewerClick();
+  void KeyBoardLayoutEditorAClick();
   void ConfigClick();
   void HelpClick();
   void AboutClick();

@@ -1,6 +1,7 @@
 #include "shell/Quilo.h"
 
 #include "input/LowLevelKeyboardHook.h"
+#include "layouts/ValueGUi.h"
 #include "platform/Os.h"
 #include "shell/GUIBar.h"
 #include "storage/Termination.h"
@@ -34,6 +35,7 @@ StartResult StartProgram() {
   auto& application = ui::Application();
   application.MainFormOnTaskBar = true;
   TTopBar* bar = application.CreateForm<TTopBar>();
+  application.CreateForm<TEVal>();
   TAutoCompEx* candidates = application.CreateForm<TAutoCompEx>(bar);
   candidates->OnShown = [bar] { bar->RefreshWND(); };
   if (bar->KeyLayout) bar->KeyLayout->SetCandidateView(candidates);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace quilo::ui {
 namespace {
@@ -105,6 +106,29 @@ bool TListBox::UserPick(std::u16string_view text) {
   return true;
 }
 
+int TListView::InsertSorted(std::u16string caption, std::u16string subItem) {
+  const auto at = std::upper_bound(Items.begin(), Items.end(), caption);
+  const auto index = at - Items.begin();
+  Items.insert(at, std::move(caption));
+  SubItems.insert(SubItems.begin() + index, std::move(subItem));
+  return static_cast<int>(index);
+}
+
+void TListView::Delete(int index) {
+  if (index < 0 || index >= static_cast<int>(Items.size())) return;
+  Items.erase(Items.begin() + index);
+  SubItems.erase(SubItems.begin() + index);
+  if (ItemIndex == index) ItemIndex = -1;
+  if (ItemIndex > index) --ItemIndex;
+}
+
+void TListView::Clear() {
+  Items.clear();
+  SubItems.clear();
+  ItemIndex = -1;
+  TopIndex = 0;
+}
+
 namespace {
 std::uint64_t frontCounter = 0;
 
@@ -117,6 +141,8 @@ TForm::TForm(std::u16string name, TFormStyle style) : name_(std::move(name)), st
 }
 
 TForm::~TForm() {
+  for (TForm* form : Forms())
+    if (form->modalOwner_ == this) form->modalOwner_ = nullptr;
   Widgets().DestroyWindowFor(*this);
   std::erase(Forms(), this);
 }
@@ -133,20 +159,39 @@ void TForm::Show() {
 
 void TForm::BringToFront() {
   zOrder_ = ++frontCounter;
-  Widgets().FormToFront(*this, style_ == TFormStyle::Dialog || style_ == TFormStyle::FocusPopup);
+  Widgets().FormToFront(*this, IsDialog() || style_ == TFormStyle::FocusPopup);
 }
 
 void TForm::Hide() {
   if (!visible_) return;
+  // The owner takes input again before this form goes, so the system gives it the focus back.
+  TForm* owner = std::exchange(modalOwner_, nullptr);
+  if (owner != nullptr) owner->SetEnabled(true);
   visible_ = false;
   Changed();
+  if (owner != nullptr) owner->BringToFront();
   FormHide();
 }
 
+void TForm::ShowModalOver(TForm& owner) {
+  modalOwner_ = &owner;
+  owner.SetEnabled(false);
+  Show();
+  BringToFront();
+}
+
+void TForm::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Changed();
+}
+
 void TForm::Close() {
+  if (!CloseQuery()) return;
   FormClose();
   Hide();
 }
+
+void TForm::FocusControl(TControl& control) { Widgets().FocusControl(*this, control); }
 
 void TForm::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
 void TForm::SetTop(int top) { SetBounds(left_, top, width_, height_); }
@@ -212,7 +257,8 @@ TControl* FindShownControl(std::u16string_view name, TForm** owner) {
     if (owner != nullptr) *owner = form;
     return control;
   };
-  const auto forms = FormsInFront();
+  auto forms = FormsInFront();
+  std::erase_if(forms, [](const TForm* form) { return !form->Enabled(); });
   for (TForm* form : forms)
     for (TControl* control : form->Controls)
       if (control->Showing() && control->Name == name) return found(form, control);

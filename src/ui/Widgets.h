@@ -41,6 +41,8 @@ struct TControl {
   std::u16string Caption;
   std::u16string Hint;
   TFont Font;
+  // A control of a dialog shows its text in the dialog's font unless it has a font of its own.
+  bool ParentFont = true;
   std::uint32_t Color = 0;  // face colour 0xRRGGBB; 0: the default face
   // The look the skin gives the control ("MENUEX", "MENUPEX", "PINEX"); empty: the plain look.
   std::u16string SkinSection;
@@ -80,6 +82,13 @@ struct TMemo : TControl {
 
 // A push button of a dialog.
 struct TButton : TControl {};
+
+// A push button of a dialog that the program draws: its face in its colour, its caption in its
+// font; it takes the focus and is read out like any push button.
+struct TDrawnButton : TButton {
+  // Drawn pressed in (a page key whose page is on, the key being edited).
+  bool Down = false;
+};
 
 // A frame that holds other controls (their Parent): a page of a dialog or a group of radio buttons.
 struct TPanel : TControl {};
@@ -142,6 +151,18 @@ class TListBox : public TItemsControl {
   bool UserPick(std::u16string_view text);
 };
 
+// A list of rows in columns (a report list view): Items holds the first column, SubItems the
+// second; a click on a row selects it and runs OnClick.
+class TListView : public TListBox {
+ public:
+  std::vector<std::u16string> Columns;  // the column captions
+  std::vector<std::u16string> SubItems;
+  // Inserts a row where `caption` keeps Items sorted by code unit; returns its index.
+  int InsertSorted(std::u16string caption, std::u16string subItem);
+  void Delete(int index);
+  void Clear();
+};
+
 class WidgetBackend {
  public:
   virtual ~WidgetBackend() = default;
@@ -162,6 +183,8 @@ class WidgetBackend {
   virtual void DragForm(TForm& form) = 0;
   // The dots per inch of the monitor the form is on (96 at 100 %).
   virtual int FormDpi(const TForm& form) = 0;
+  // Gives `control` of the form the keyboard focus.
+  virtual void FocusControl(TForm& form, TControl& control) = 0;
 };
 
 WidgetBackend& Widgets();
@@ -173,9 +196,10 @@ void UninstallWidgets(WidgetBackend* backend);
 // are drawn by the program, stay on top and never take the focus, framed or (the bar, which its
 // buttons fill) frameless; a popup closes when the user clicks elsewhere; a focus popup (the tray
 // menu) takes the focus and closes when it loses it; dialogs are ordinary windows of system
-// controls. A shadow is a picture with per-pixel alpha behind a floating form: click-through,
-// never activated, on top with its form.
-enum class TFormStyle { Floating, FloatingFrameless, Popup, FocusPopup, Dialog, Shadow };
+// controls with their own taskbar button; a tool dialog is made of system controls too but
+// stays on top without a taskbar button (a small dialog of another window). A shadow is a picture
+// with per-pixel alpha behind a floating form: click-through, never activated, on top with its form.
+enum class TFormStyle { Floating, FloatingFrameless, Popup, FocusPopup, Dialog, ToolDialog, Shadow };
 
 class TForm {
  public:
@@ -186,6 +210,8 @@ class TForm {
 
   const std::u16string& Name() const { return name_; }
   TFormStyle Style() const { return style_; }
+  // Made of system controls: a dialog or a tool dialog.
+  bool IsDialog() const { return style_ == TFormStyle::Dialog || style_ == TFormStyle::ToolDialog; }
   Hwnd Handle() const { return handle_; }
 
   bool Visible() const { return visible_; }
@@ -193,6 +219,11 @@ class TForm {
   void Hide();
   // Runs FormClose, then hides the form.
   void Close();
+  // Shows the form in front of `owner`, which takes no input until this form hides.
+  void ShowModalOver(TForm& owner);
+  // A form that is not enabled takes no input (while a modal form shows over it).
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
   // Puts the form in front of the others (taking the focus unless it floats).
   void BringToFront();
   // Shown, and not made transparent by its alpha value.
@@ -226,6 +257,11 @@ class TForm {
   std::vector<TControl*> Controls;
   // The button Enter clicks in a dialog; Esc closes it.
   TControl* DefaultButton = nullptr;
+  // The control that has the focus when the dialog shows (an edit box with its text selected).
+  TControl* ActiveControl = nullptr;
+
+  // Gives `control` the focus (an edit box with its text selected).
+  void FocusControl(TControl& control);
 
   // The form lost the focus (a focus popup closes then).
   virtual void FormDeactivate() {}
@@ -239,6 +275,8 @@ class TForm {
  protected:
   virtual void FormShow() {}
   virtual void FormHide() {}
+  // Asked before closing; false keeps the form open.
+  virtual bool CloseQuery() { return true; }
   virtual void FormClose() {}
   // Tells the backend to bring the window up to date.
   void Changed();
@@ -249,6 +287,8 @@ class TForm {
   std::uint64_t zOrder_ = 0;
   Hwnd handle_ = 0;
   bool visible_ = false;
+  bool enabled_ = true;
+  TForm* modalOwner_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool alphaBlend_ = false;
   std::uint8_t alpha_ = 255;

@@ -1,7 +1,8 @@
 // Layout documents of any shape (XML of any shape, or no XML at all), as a layout file holds them
 // once unpacked: the loader fills its tables or refuses the document, and the shortcut scan's
-// reader takes a name and a shortcut or nothing, without crashing, hanging, exhausting memory or
-// asking the program to end. (Damage to the container around the document is the container
+// reader takes a name and a shortcut or nothing, and the editor's reader refuses it or gives a
+// layout that its writer writes and reads back unchanged, without crashing, hanging, exhausting
+// memory or asking the program to end. (Damage to the container around the document is the container
 // target's; the sim tests show such files skipped by the scan and refused by the loader.)
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "FuzzDataFolder.h"
 #include "layouts/KBLayParser.h"
+#include "layouts/LayoutDocument.h"
 #include "storage/Termination.h"
 
 using namespace quilo;
@@ -18,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   NewLayoutTables();
   ParseLayoutText(document);
   ReadLayoutHeader(document);
+  try {
+    const LayoutDocument layout = ReadLayoutDocument(document);
+    fuzz::Check(ReadLayoutDocument(WriteLayoutDocument(layout)) == layout);
+  } catch (const LayoutError&) {
+  }
   fuzz::Check(!TerminationRequested());
   return 0;
 }

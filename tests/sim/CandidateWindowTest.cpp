@@ -120,6 +120,7 @@ class PlacementRecorder : public ui::WidgetBackend {
     else inner_.DragForm(form);
   }
   int FormDpi(const ui::TForm& form) override { return inner_.FormDpi(form); }
+  void FocusControl(ui::TForm& form, ui::TControl& control) override { inner_.FocusControl(form, control); }
 
   std::vector<Point> places;
   std::optional<Point> dropAt;

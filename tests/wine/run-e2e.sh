@@ -325,11 +325,88 @@ done
 [ -f "$LEARNED" ] && pass "the learned words are saved" ||
   fail "the learned words are saved"
 
+# The layout viewer, opened from the layout menu with real clicks while "Quilo" is current (after
+# the editor's checks, so the menu holds their layout too): it
+# shows the built-in layout; the Shift key turns the keys to the Shift page, the Close button
+# (client 870, 304) closes it. LShift is at (56, 224) of the client area.
+layout_viewer_checks() {
+  local cx cy
+  click_notepad
+  type_keys "{Ctrl+Alt+B}"
+  bar_button 109
+  if ! wait_for 20 helper window TPopupUI; then fail "the layout menu opens"; return; fi
+  menu_row 4  # after "Quilo", "Quilo Phonetic", "Quilo Dhoni" and the editor's "Wine Test"
+  if wait_for 20 helper window TKeyboardLayoutViewer; then pass "the layout viewer opens from the layout menu"; else
+    fail "the layout viewer opens from the layout menu"; return
+  fi
+  sleep 0.5
+  screenshot "$ARTIFACTS/viewer.png"
+  screenshot_of TKeyboardLayoutViewer "$ARTIFACTS/guide-viewer.png" 12
+  read -r cx cy < <(helper client TKeyboardLayoutViewer)
+  click_at $((cx + 56)) $((cy + 224))
+  screenshot "$ARTIFACTS/viewer-shift.png"
+  click_at $((cx + 870)) $((cy + 304))
+  if wait_for 20 eval '! helper window TKeyboardLayoutViewer'; then pass "the viewer closes"; else fail "the viewer closes"; fi
+  click_notepad
+  bar_button 109
+  if wait_for 20 helper window TPopupUI; then pass "the layout menu opens after the viewer"; else
+    screenshot "$ARTIFACTS/viewer-after.png"
+    fail "the layout menu opens after the viewer"
+  fi
+  click_notepad
+  type_keys "{Ctrl+Alt+P}"
+}
+
+# The layout editor, opened from the layout menu with real clicks: the J key gets a Bangla value
+# typed with Quilo itself into the value dialog, the layout a name and the shortcut Ctrl+Alt+J; it
+# is saved through the system's save dialog into the data folder's "Keyboard Layouts", and once
+# the editor is closed the new shortcut selects it in Notepad. Places in the editor's client area:
+# the J key (356, 150), the name (190, 280), Ctrl (110, 420), Alt (158, 420), the shortcut letter
+# (262, 420), the menu button (55, 22); the menu's rows: New, Open, Save, Save As, Export, Exit.
+layout_editor_checks() {
+  local cx cy saved="$DATA/Keyboard Layouts/Wine Test.kbl"
+  bar_button 109
+  if ! wait_for 20 helper window TPopupUI; then fail "the layout menu opens"; return; fi
+  menu_row 4  # after "Quilo", "Quilo Phonetic", "Quilo Dhoni" and "Current Keyboard Layout"
+  if wait_for 20 helper window TKeyboardLayoutEditor; then pass "the layout editor opens from the layout menu"; else
+    fail "the layout editor opens from the layout menu"; return
+  fi
+  read -r cx cy < <(helper client TKeyboardLayoutEditor)
+  click_at $((cx + 356)) $((cy + 150))
+  if wait_for 20 helper window TEVal; then pass "a key opens the value dialog"; else fail "a key opens the value dialog"; return; fi
+  # The value box has the focus with its text selected: Quilo's own typing replaces it; Enter is OK.
+  type_keys "{Ctrl+Alt+B}{F10}k{F10}{ENTER}"
+  if wait_for 20 eval '! helper window TEVal'; then pass "Enter stores the value"; else fail "Enter stores the value"; fi
+  click_at $((cx + 190)) $((cy + 280))
+  type_keys "Wine Test"
+  click_at $((cx + 110)) $((cy + 420))
+  click_at $((cx + 158)) $((cy + 420))
+  click_at $((cx + 262)) $((cy + 420))
+  xdotool key J Return
+  sleep 0.5
+  screenshot "$ARTIFACTS/editor.png"
+  screenshot_of TKeyboardLayoutEditor "$ARTIFACTS/guide-editor.png" 12
+  click_at $((cx + 55)) $((cy + 22))
+  menu_row 2  # "Save": a new layout goes through the save dialog
+  if wait_for 20 helper window '#32770'; then pass "the system's save dialog opens"; else fail "the system's save dialog opens"; return; fi
+  screenshot "$ARTIFACTS/editor-save.png"
+  xdotool key Return  # the proposed name in the proposed folder
+  check "the layout is saved into Keyboard Layouts" wait_for 20 test -s "$saved"
+  click_at $((cx + 55)) $((cy + 22))
+  menu_row 5  # "Exit"
+  if wait_for 20 eval '! helper window TKeyboardLayoutEditor'; then pass "the editor closes"; else fail "the editor closes"; fi
+  click_notepad
+  typing_case "{Ctrl+Alt+J}{F10}jk{F10}" "কk"
+  type_keys "{Ctrl+Alt+P}"
+}
+
 look_checks
 
 # The next checks switch with F10 again.
 wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1
 if start_quilo; then pass "the program starts again after Exit"; else fail "the program starts again after Exit"; fi
+layout_editor_checks
+layout_viewer_checks
 
 # A click into the text mid-word moves the caret: the word ends, and the next letter starts a new
 # one where the caret now stands instead of erasing there.

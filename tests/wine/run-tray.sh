@@ -71,9 +71,9 @@ sleep 3
 
 click_tray 1 2
 if wait_for 20 helper window TTopBar; then pass "a double click brings the bar back"; else fail "a double click brings the bar back"; fi
-# The bar's close menu (its button 244 pixels from the bar's left edge), second row: "Switch to tray".
+# The bar's close menu (its button 251 pixels from the bar's left edge), second row: "Switch to tray".
 read -r left top width height < <(helper rect TTopBar)
-xdotool mousemove $((left + 244)) $((top + height / 2)) click 1
+xdotool mousemove $((left + 251)) $((top + height / 2)) click 1
 wait_for 20 helper window TPopupUI
 read -r left top width height < <(helper rect TPopupUI)
 xdotool mousemove $((left + 40)) $((top + 11)) click 1

@@ -19,6 +19,7 @@ void SimDesktop::ClearLogs() {
   messageBoxes_.clear();
   openedDocuments_.clear();
   debugOutput_.clear();
+  fileDialogs_.clear();
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -103,6 +103,12 @@ class SimDesktop : public platform::OsServices {
   // The button the user presses in the next message box (IDYES, IDNO, IDCANCEL, IDOK); without
   // one a message box takes its default button.
   void AnswerNextMessageBox(int button) { answers_.push_back(button); }
+  // The file the user chooses in the next open or save dialog; a name without a folder is taken
+  // in the folder the dialog shows, as when it is typed into the dialog. Without one the user
+  // cancels the dialog. (SimDialogs.cpp)
+  void AnswerNextFileDialog(std::u16string path) { fileAnswers_.push_back(std::move(path)); }
+  // The font the user chooses in the next font dialog; without one the user cancels it.
+  void AnswerNextFontDialog(platform::FontChoice font) { fontAnswers_.push_back(std::move(font)); }
 
   // --- Faults and the mouse (SimFaults.cpp) ---
   // A click into the focused field that puts its caret before UTF-16 unit `unit` (past the end:
@@ -125,6 +131,7 @@ class SimDesktop : public platform::OsServices {
   const std::vector<std::vector<INPUT>>& SendInputCalls() const { return sendInputCalls_; }
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<std::u16string>& OpenedDocuments() const { return openedDocuments_; }
+  const std::vector<platform::FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
   int WorkingSetTrims() const { return trims_; }
   UINT ErrorMode() const { return errorMode_; }
   const std::vector<std::u16string>& DebugOutput() const { return debugOutput_; }
@@ -197,6 +204,10 @@ class SimDesktop : public platform::OsServices {
   void MakeTopMost(Hwnd window) override;
   void HideWindow(Hwnd window) override;
   int MessageBoxW(Hwnd owner, std::u16string_view text, std::u16string_view caption, UINT type) override;
+
+  // --- CommonDialogs (SimDialogs.cpp) ---
+  std::optional<std::u16string> FileDialog(Hwnd owner, const platform::FileDialogRequest& request) override;
+  std::optional<platform::FontChoice> FontDialog(Hwnd owner, const platform::FontChoice& initial) override;
 
   // --- InputWatch (SimFaults.cpp) ---
   bool StartInputWatch(platform::InputWatchEvents events) override;
@@ -274,6 +285,9 @@ class SimDesktop : public platform::OsServices {
   std::deque<int> answers_;
   std::vector<std::u16string> openedDocuments_;
   std::vector<std::u16string> debugOutput_;
+  std::deque<std::u16string> fileAnswers_;
+  std::deque<platform::FontChoice> fontAnswers_;
+  std::vector<platform::FileDialogRequest> fileDialogs_;
 
   platform::InputWatchEvents watch_;
   bool watching_ = false;

@@ -85,6 +85,11 @@ std::string SimDesktop::NativePath(std::u16string_view path, platform::FileAcces
   auto host = HostPath(path, access == platform::FileAccess::Write);
   std::error_code ec;
   if (host && !overlay_.empty() && !fs::exists(*host, ec)) host = HostPath(path, true);
+  // A folder of the data folder exists in the overlay too, as WriteFile makes it.
+  const auto slash = path.rfind(u'\\');
+  if (host && !overlay_.empty() && access == platform::FileAccess::Write && slash != std::u16string_view::npos &&
+      DirectoryExists(path.substr(0, slash)))
+    fs::create_directories(fs::path(*host).parent_path(), ec);
   return host.value_or("/nonexistent/" + ToUtf8(path));
 }
 

@@ -68,6 +68,10 @@ class Win32Os : public OsServices {
   void HideWindow(Hwnd window) override;
   int MessageBoxW(Hwnd owner, std::u16string_view text, std::u16string_view caption, quilo::UINT type) override;
 
+  // CommonDialogs (Win32CommonDialogs.cpp)
+  std::optional<std::u16string> FileDialog(Hwnd owner, const FileDialogRequest& request) override;
+  std::optional<FontChoice> FontDialog(Hwnd owner, const FontChoice& initial) override;
+
   // InputWatch (Win32InputWatch.cpp)
   bool StartInputWatch(InputWatchEvents events) override;
   void StopInputWatch() override;

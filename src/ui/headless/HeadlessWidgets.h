@@ -27,6 +27,7 @@ class HeadlessWidgets : public WidgetBackend {
   int FormDpi(const TForm&) override { return desktop_.Dpi; }
   // The screen's scale changes to `dpi`: every form hears of it.
   void ChangeDpi(int dpi);
+  void FocusControl(TForm&, TControl&) override {}
   // A fixed advance per UTF-16 unit: three quarters of the font's point size.
   int TextWidth(const TFont& font, std::u16string_view text) override;
 

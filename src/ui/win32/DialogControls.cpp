@@ -1,5 +1,6 @@
 #include "ui/win32/DialogControls.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,7 +52,10 @@ std::optional<Kind> KindOf(const TControl& control, const TForm& form, bool firs
     return Kind{L"BUTTON", BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | tab : 0)};
   if (dynamic_cast<const TComboBox*>(&control)) return Kind{L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | tab};
   if (dynamic_cast<const TEdit*>(&control)) return Kind{L"EDIT", ES_AUTOHSCROLL | WS_BORDER | tab};
+  if (dynamic_cast<const TListView*>(&control))
+    return Kind{WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | tab};
   if (dynamic_cast<const TListBox*>(&control)) return Kind{L"LISTBOX", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | tab};
+  if (dynamic_cast<const TDrawnButton*>(&control)) return Kind{L"BUTTON", BS_OWNERDRAW | tab};
   if (dynamic_cast<const TPanel*>(&control)) {
     if (control.Caption.empty()) return std::nullopt;
     return Kind{L"BUTTON", BS_GROUPBOX};
@@ -105,17 +109,143 @@ void DialogControls::Create(TForm& form, HWND window, int dpi) {
       icon = LoadPictureIcon(image->Picture, control->Width, control->Height);
       SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     }
-    children[id] = {control, child, icon, {}};
+    if (const auto* list = dynamic_cast<const TListView*>(control)) {
+      SendMessageW(child, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+      const int columns = static_cast<int>(list->Columns.size());
+      for (int c = 0; c < columns; ++c) {
+        std::wstring caption = Wide(list->Columns[c]);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = scaled((control->Width - 4) / columns);
+        column.pszText = caption.data();
+        SendMessageW(child, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+      }
+    }
+    children[id] = {control, child, icon, {}, nullptr, {}, {}};
   }
   Sync(form, window);
+}
+
+DialogControls::~DialogControls() {
+  for (const auto& [window, children] : forms_) {
+    (void)window;
+    for (const auto& [id, child] : children) {
+      if (child.font != nullptr) DeleteObject(child.font);
+      if (child.icon != nullptr) DestroyIcon(child.icon);
+    }
+  }
 }
 
 void DialogControls::Forget(HWND window) {
   auto it = forms_.find(window);
   if (it == forms_.end()) return;
-  for (const auto& [id, child] : it->second)
+  for (const auto& [id, child] : it->second) {
+    if (child.font != nullptr) DeleteObject(child.font);
     if (child.icon != nullptr) DestroyIcon(child.icon);
+  }
   forms_.erase(it);
+}
+
+// A control with a font of its own gets it made again when it changes; the sample picks a font
+// that has Bangla when the named one is missing, since these controls hold Bangla.
+void DialogControls::SyncFont(Child& child) {
+  const TFont& font = child.control->Font;
+  if (child.control->ParentFont || (child.font != nullptr && child.madeFrom.Name == font.Name &&
+                                    child.madeFrom.Size == font.Size))
+    return;
+  const HDC dc = GetDC(child.window);
+  const HFONT made = MakeFontFor(dc, font, u"\u0995");
+  ReleaseDC(child.window, dc);
+  SendMessageW(child.window, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
+  if (child.font != nullptr) DeleteObject(child.font);
+  child.font = made;
+  child.madeFrom = font;
+}
+
+void DialogControls::SyncListView(Child& child, TListView& list) {
+  std::vector<std::u16string> rows;
+  for (std::size_t i = 0; i < list.Items.size(); ++i)
+    rows.push_back(list.Items[i] + u'\x1F' + (i < list.SubItems.size() ? list.SubItems[i] : u""));
+  if (rows != child.rows) {
+    SendMessageW(child.window, LVM_DELETEALLITEMS, 0, 0);
+    for (std::size_t i = 0; i < list.Items.size(); ++i) {
+      std::wstring caption = Wide(list.Items[i]);
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = static_cast<int>(i);
+      item.pszText = caption.data();
+      SendMessageW(child.window, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+      std::wstring output = Wide(i < list.SubItems.size() ? list.SubItems[i] : u"");
+      item.iSubItem = 1;
+      item.pszText = output.data();
+      SendMessageW(child.window, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+    }
+    child.rows = std::move(rows);
+  }
+  const int selected = static_cast<int>(SendMessageW(child.window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  if (selected != list.ItemIndex) {
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = 0;
+    SendMessageW(child.window, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+    if (list.ItemIndex >= 0) {
+      state.state = LVIS_SELECTED | LVIS_FOCUSED;
+      SendMessageW(child.window, LVM_SETITEMSTATE, list.ItemIndex, reinterpret_cast<LPARAM>(&state));
+      SendMessageW(child.window, LVM_ENSUREVISIBLE, list.ItemIndex, FALSE);
+    }
+  }
+}
+
+void DialogControls::Focus(HWND window, const TControl& control) {
+  auto it = forms_.find(window);
+  if (it == forms_.end()) return;
+  for (const auto& [id, child] : it->second)
+    if (child.control == &control) {
+      SetFocus(child.window);
+      if (dynamic_cast<const TEdit*>(&control)) SendMessageW(child.window, EM_SETSEL, 0, -1);
+    }
+}
+
+bool DialogControls::Notify(HWND window, const NMHDR& header) {
+  auto it = forms_.find(window);
+  if (it == forms_.end() || syncing_ || header.code != LVN_ITEMCHANGED) return false;
+  auto child = it->second.find(static_cast<int>(header.idFrom));
+  if (child == it->second.end()) return false;
+  auto* list = dynamic_cast<TListView*>(child->second.control);
+  const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+  if (list == nullptr || (change.uNewState & LVIS_SELECTED) == 0 || (change.uOldState & LVIS_SELECTED) != 0) return false;
+  list->ItemIndex = change.iItem;
+  list->Click();
+  return true;
+}
+
+bool DialogControls::DrawItem(HWND window, const DRAWITEMSTRUCT& item) {
+  auto it = forms_.find(window);
+  if (it == forms_.end()) return false;
+  auto child = it->second.find(static_cast<int>(item.CtlID));
+  if (child == it->second.end()) return false;
+  const auto* button = dynamic_cast<const TDrawnButton*>(child->second.control);
+  if (button == nullptr) return false;
+  ::RECT rect = item.rcItem;
+  const std::uint32_t rgb = button->Color;
+  const HBRUSH face = rgb != 0 ? CreateSolidBrush(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF))
+                               : GetSysColorBrush(COLOR_BTNFACE);
+  FillRect(item.hDC, &rect, face);
+  if (rgb != 0) DeleteObject(face);
+  const bool pressed = button->Down || (item.itemState & ODS_SELECTED) != 0;
+  DrawEdge(item.hDC, &rect, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  const HGDIOBJ old = SelectObject(item.hDC, child->second.font != nullptr ? child->second.font : MessageFont());
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
+  const std::wstring caption = Wide(button->Caption);
+  DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &rect,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, old);
+  if ((item.itemState & ODS_FOCUS) != 0) {
+    InflateRect(&rect, -3, -3);
+    DrawFocusRect(item.hDC, &rect);
+  }
+  return true;
 }
 
 void DialogControls::Sync(TForm&, HWND window) {
@@ -126,6 +256,23 @@ void DialogControls::Sync(TForm&, HWND window) {
     TControl& control = *child.control;
     const bool shown = control.Showing();
     if (shown != (IsWindowVisible(child.window) != FALSE)) ShowWindow(child.window, shown ? SW_SHOWNA : SW_HIDE);
+    SyncFont(child);
+    if (auto* view = dynamic_cast<TListView*>(&control)) {
+      SyncListView(child, *view);
+      continue;
+    }
+    if (const auto* drawn = dynamic_cast<const TDrawnButton*>(&control)) {
+      // Drawn again when its face changes; its caption is also the window text screen readers read.
+      std::vector<std::u16string> face{drawn->Caption, std::u16string(1, drawn->Down ? u'1' : u'0'),
+                                       std::u16string(1, static_cast<char16_t>(drawn->Color & 0xFFFF)),
+                                       std::u16string(1, static_cast<char16_t>(drawn->Color >> 16))};
+      if (face != child.rows) {
+        SetWindowTextW(child.window, Wide(drawn->Caption).c_str());
+        InvalidateRect(child.window, nullptr, TRUE);
+        child.rows = std::move(face);
+      }
+      continue;
+    }
     bool checked = false;
     if (const auto* check = dynamic_cast<const TCheckBox*>(&control)) checked = check->Checked;
     if (const auto* radio = dynamic_cast<const TRadioButton*>(&control)) checked = radio->Checked;

@@ -149,7 +149,7 @@ void PaintList(HDC dc, const TListBox& list) {
 
 void PaintForm(const TForm& form, HDC dc, const ::RECT& client, Pictures& pictures, int dpi) {
   const TSkinLook& look = ActiveSkinLook();
-  if (form.Style() == TFormStyle::Dialog) {  // its controls are windows of their own
+  if (form.IsDialog()) {  // its controls are windows of their own
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     return;
   }

@@ -89,13 +89,16 @@ std::wstring Win32Widgets::RegisterFormClass(const std::u16string& formName) {
 Hwnd Win32Widgets::CreateWindowFor(TForm& form) {
   const std::wstring className = RegisterFormClass(form.Name());
   const bool floats = Floats(form);
-  // A dialog has its own taskbar button and no owner.
-  const DWORD style = !floats ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
+  // A dialog has its own taskbar button and no owner; a tool dialog stays on top without one.
+  const bool toolDialog = form.Style() == TFormStyle::ToolDialog;
+  const DWORD style = !floats     ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
+                      : toolDialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
                       : form.Style() == TFormStyle::FloatingFrameless || IsShadow(form) ? WS_POPUP
                                                                                        : WS_POPUP | WS_BORDER;
   // A shadow is layered (per-pixel alpha) and transparent to the mouse.
-  const DWORD exStyle = !floats          ? WS_EX_APPWINDOW | WS_EX_CONTROLPARENT
-                        : IsShadow(form) ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TRANSPARENT
+  const DWORD exStyle = !floats            ? WS_EX_APPWINDOW | WS_EX_CONTROLPARENT
+                        : toolDialog        ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_CONTROLPARENT
+                        : IsShadow(form)    ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TRANSPARENT
                         : NeverActive(form) ? WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE
                                             : WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
   const HWND window = CreateWindowExW(exStyle, className.c_str(), Wide(form.Caption()).c_str(), style, form.Left(),
@@ -129,7 +132,7 @@ void Win32Widgets::FormChanged(TForm& form) {
   GetWindowTextW(window, current, 256);
   if (caption != current) SetWindowTextW(window, caption.c_str());
   // A dialog is laid out at 96 DPI and drawn at the monitor's; the other forms lay themselves out.
-  const int dpi = form.Style() == TFormStyle::Dialog ? FormDpi(form) : 96;
+  const int dpi = form.IsDialog() ? FormDpi(form) : 96;
   SetWindowPos(window, nullptr, form.Left(), form.Top(), MulDiv(form.Width(), dpi, 96), MulDiv(form.Height(), dpi, 96),
                SWP_NOZORDER | SWP_NOACTIVATE);
 
@@ -143,12 +146,14 @@ void Win32Widgets::FormChanged(TForm& form) {
     SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
   }
   // A dialog's controls exist once the dialog has filled its list of them, when it first shows.
-  if (form.Style() == TFormStyle::Dialog && form.Visible() && dialogsMade_.insert(window).second)
-    dialogs_.Create(form, window, dpi);
+  if (form.IsDialog() && form.Visible() && dialogsMade_.insert(window).second) dialogs_.Create(form, window, dpi);
   dialogs_.Sync(form, window);
+  if ((IsWindowEnabled(window) != FALSE) != form.Enabled()) EnableWindow(window, form.Enabled());
   const bool shown = form.SeenOnScreen();
-  if (shown != (IsWindowVisible(window) != FALSE))
+  if (shown != (IsWindowVisible(window) != FALSE)) {
     ShowWindow(window, !shown ? SW_HIDE : NeverActive(form) ? SW_SHOWNOACTIVATE : SW_SHOW);
+    if (shown && form.ActiveControl != nullptr) dialogs_.Focus(window, *form.ActiveControl);
+  }
   if (shown && Floats(form))
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   InvalidateRect(window, nullptr, FALSE);
@@ -279,6 +284,8 @@ void Win32Widgets::DragForm(TForm& form) {
   SendMessageW(AsHwnd(form.Handle()), WM_SYSCOMMAND, 0xF012, 0);  // SC_MOVE with the mouse
 }
 
+void Win32Widgets::FocusControl(TForm& form, TControl& control) { dialogs_.Focus(AsHwnd(form.Handle()), control); }
+
 bool Win32Widgets::Dispatch(MSG& message) {
   // Tab, the arrow keys, Enter and Esc work in the dialog that has the focus.
   const HWND active = GetActiveWindow();
@@ -404,7 +411,7 @@ void Win32Widgets::RepaintChangedForms() {
       return 0;
     case WM_ERASEBKGND:
     case WM_PRINTCLIENT:  // themed group boxes and radio buttons ask for the background behind them
-      if (form.Style() == TFormStyle::Dialog && message == WM_PRINTCLIENT) {
+      if (form.IsDialog() && message == WM_PRINTCLIENT) {
         ::RECT client;
         GetClientRect(window, &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -412,7 +419,7 @@ void Win32Widgets::RepaintChangedForms() {
       return message == WM_ERASEBKGND ? 1 : 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      if (form.Style() != TFormStyle::Dialog) break;
+      if (!form.IsDialog()) break;
       SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<::LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_MOUSEACTIVATE:
@@ -436,8 +443,17 @@ void Win32Widgets::RepaintChangedForms() {
         return 0;
       }
       break;
+    case WM_DRAWITEM:
+      if (dialogs_.DrawItem(window, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+      break;
+    case WM_NOTIFY:
+      if (dialogs_.Notify(window, *reinterpret_cast<const NMHDR*>(lParam))) {
+        dialogs_.Sync(form, window);
+        return 0;
+      }
+      break;
     case WM_MOUSEMOVE:
-      if (form.Style() != TFormStyle::Dialog)
+      if (!form.IsDialog())
         Hover(form, window, ControlAt(form, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
       return 0;
     case WM_MOUSELEAVE:
@@ -448,7 +464,7 @@ void Win32Widgets::RepaintChangedForms() {
         if (control->OnMouseDown) control->OnMouseDown();
       return 0;
     case WM_LBUTTONUP:
-      if (form.Style() == TFormStyle::Dialog) break;
+      if (form.IsDialog()) break;
       if (TControl* control = ControlAt(form, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))) {
         ClosePopupsExcept(&form);
         control->UserClick();
@@ -456,7 +472,7 @@ void Win32Widgets::RepaintChangedForms() {
       }
       return 0;
     case WM_CLOSE:  // Alt+F4 does not close the floating forms
-      if (!Floats(form)) form.Close();
+      if (form.IsDialog()) form.Close();
       return 0;
     default:
       break;

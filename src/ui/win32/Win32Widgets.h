@@ -33,6 +33,7 @@ class Win32Widgets : public WidgetBackend {
   int TextWidth(const TFont& font, std::u16string_view text) override;
   void DragForm(TForm& form) override;
   int FormDpi(const TForm& form) override;
+  void FocusControl(TForm& form, TControl& control) override;
 
   // Dispatches messages until the application is terminated.
   void RunMessageLoop();
