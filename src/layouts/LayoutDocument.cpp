@@ -146,7 +146,11 @@ std::string WriteLayoutDocument(const LayoutDocument& document) {
 
   std::ostringstream out;
   xml.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return out.str();
+  // A reader turns a carriage return of a text into a line feed unless it comes as a reference.
+  std::string text = out.str();
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at))
+    text.replace(at, 1, "&#13;");
+  return text;
 }
 
 }  // namespace quilo

@@ -1,7 +1,6 @@
 #include "layouts/LayoutEditorGUI.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <utility>
 
@@ -195,15 +194,6 @@ void TkeyboardLayoutEditor::DelIcoClick() {
   SeqTEx.SetText(u"");
   ComTeX.SetText(u"");
   LayoutModified = true;
-}
-
-ui::TFont TkeyboardLayoutEditor::KeyFont() const {
-  const std::u16string& size = Settings().sizeofkbfont;
-  const std::string digits(size.begin(), size.end());
-  int points = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), points);
-  if (ec != std::errc() || end != digits.data() + digits.size() || points <= 0) points = 10;
-  return ui::TFont{Settings().nameofkbfont, points};
 }
 
 void TkeyboardLayoutEditor::ApplyKeyFont() {

@@ -75,7 +75,6 @@ class TkeyboardLayoutEditor : public ui::TForm {
   void PlaceControls();
   void StoreValue();
   void ApplyKeyFont();
-  ui::TFont KeyFont() const;
   int FindCombination(const std::u16string& sequence) const;
 
   bool ValidateLayoutName();

@@ -1,6 +1,9 @@
 #include "layouts/OnScreenKeyboard.h"
 
+#include <charconv>
+
 #include "layouts/LayoutKeys.h"
+#include "storage/reg_rw.h"
 #include "text/TextCase.h"
 
 namespace quilo {
@@ -145,6 +148,15 @@ void TOnScreenKeyboard::SetKeyTexts(const std::map<std::u16string, LayoutKeyText
     key.ShiftOption = it->second.ShiftOption;
   }
   UpdatePage();
+}
+
+ui::TFont KeyFont() {
+  const std::u16string& size = Settings().sizeofkbfont;
+  const std::string digits(size.begin(), size.end());
+  int points = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), points);
+  if (ec != std::errc() || end != digits.data() + digits.size() || points <= 0) points = 10;
+  return ui::TFont{Settings().nameofkbfont, points};
 }
 
 }  // namespace quilo

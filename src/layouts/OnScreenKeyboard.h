@@ -54,4 +54,7 @@ class TOnScreenKeyboard {
   void PageKeyClick(bool shiftKey);
 };
 
+// The key font of the settings: nameofkbfont, and sizeofkbfont (10 points when it is no size).
+ui::TFont KeyFont();
+
 }  // namespace quilo

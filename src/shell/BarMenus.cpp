@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "layouts/KBLayParser.h"
+#include "layouts/CurrLay.h"
 #include "layouts/LayoutEditorGUI.h"
 #include "platform/Os.h"
 #include "shell/ConfiGui.h"
@@ -80,7 +81,7 @@ void TTopBar::MarkCurrentLayout(TPopupUI& popup) {
 void TTopBar::LayoutListIcoClick() {
   TPopupUI& popup = NewPopup(*this, false);
   AddLayoutEntries(popup, true);
-  popup.Add(u"Current Keyboard Layout", u"", nullptr);
+  popup.Add(u"Current Keyboard Layout", u"", [this](const MenuItemEx&) { KeyBoardLayoutViewerClick(); });
   popup.Add(u"Keyboard Layout Editor", u"", [this](const MenuItemEx&) { KeyBoardLayoutEditorAClick(); });
   for (const auto& entry : popup.Entries()) entry->Margin = 30;
   popup.SizeTo(FittingWidth(popup, 180, 25));
@@ -137,6 +138,13 @@ void TTopBar::ConfigClick() {
   ui::TForm* dialog = FindForm(u"Options");
   dialog->Show();
   dialog->BringToFront();
+}
+
+void TTopBar::KeyBoardLayoutViewerClick() {
+  CreateFormOnce(KeyboardLayoutViewer, u"KeyboardLayoutViewer");
+  KeyboardLayoutViewer->ShowLayout(KeyLayout->CurrentKeyboardLayout());
+  KeyboardLayoutViewer->Show();
+  KeyboardLayoutViewer->BringToFront();
 }
 
 void TTopBar::KeyBoardLayoutEditorAClick() {

@@ -91,6 +91,7 @@ class TTopBar : public ui::TForm, public TKeyTarget {
   // The menu entries.
   void MenuExclick(const ui::MenuItemEx& entry);
   void B1Click();
+  void KeyBoardLayoutViewerClick();
   void KeyBoardLayoutEditorAClick();
   void ConfigClick();
   void HelpClick();

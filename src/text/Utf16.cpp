@@ -21,6 +21,10 @@ std::u16string FromUtf8(std::string_view text) {
       if ((cc >> 6) != 0x2) { ok = false; break; }
       cp = (cp << 6) | (cc & 0x3F);
     }
+    // An overlong form (a NUL or "<" in disguise), a surrogate or a value beyond U+10FFFF is no
+    // character: each byte of it stands for one unreadable character.
+    static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < Least[len] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF)) ok = false;
     if (!ok) { out.push_back(0xFFFD); ++i; continue; }
     i += len;
     if (cp >= 0x10000) {

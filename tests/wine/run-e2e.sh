@@ -241,6 +241,31 @@ done
 [ -f "$LEARNED" ] && pass "the learned words are saved" ||
   fail "the learned words are saved"
 
+# The layout viewer, opened from the layout menu with real clicks while "Quilo" is current: it
+# shows the built-in layout; the Shift key turns the keys to the Shift page, the Close button
+# (client 870, 304) closes it. LShift is at (56, 224) of the client area.
+layout_viewer_checks() {
+  local cx cy
+  click_notepad
+  type_keys "{Ctrl+Alt+B}"
+  bar_button 109
+  if ! wait_for 20 helper window TPopupUI; then fail "the layout menu opens"; return; fi
+  menu_row 3  # after "Quilo", "Quilo Phonetic" and "Quilo Dhoni"
+  if wait_for 20 helper window TKeyboardLayoutViewer; then pass "the layout viewer opens from the layout menu"; else
+    fail "the layout viewer opens from the layout menu"; return
+  fi
+  sleep 0.5
+  screenshot "$ARTIFACTS/viewer.png"
+  screenshot_of TKeyboardLayoutViewer "$ARTIFACTS/guide-viewer.png" 12
+  read -r cx cy < <(helper client TKeyboardLayoutViewer)
+  click_at $((cx + 56)) $((cy + 224))
+  screenshot "$ARTIFACTS/viewer-shift.png"
+  click_at $((cx + 870)) $((cy + 304))
+  if wait_for 20 eval '! helper window TKeyboardLayoutViewer'; then pass "the viewer closes"; else fail "the viewer closes"; fi
+  click_notepad
+  type_keys "{Ctrl+Alt+P}"
+}
+
 # The layout editor, opened from the layout menu with real clicks: the J key gets a Bangla value
 # typed with Quilo itself into the value dialog, the layout a name and the shortcut Ctrl+Alt+J; it
 # is saved through the system's save dialog into the data folder's "Keyboard Layouts", and once
@@ -287,6 +312,7 @@ layout_editor_checks() {
 # The next checks switch with F10 again.
 wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1
 if start_quilo; then pass "the program starts again after Exit"; else fail "the program starts again after Exit"; fi
+layout_viewer_checks
 layout_editor_checks
 
 # A click into the text mid-word moves the caret: the word ends, and the next letter starts a new

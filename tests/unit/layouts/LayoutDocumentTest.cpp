@@ -31,7 +31,7 @@ LayoutDocument RichLayout() {
   document.Keys = {.Ctrl = true, .Alt = true, .KeyCode = 'M'};
   document.KeyTexts[u"K"] = {u"\u0995", u"\u0996", u"\u09CE", u"x", u"Pending", u"CharEx1"};
   document.KeyTexts[u"1"] = {u" ", u"", u"!", u"", u"", u"Left"};
-  document.KeyTexts[u"TILDE"] = {u"\u200C", u"<&>", u"", u"", u"ExChar", u""};
+  document.KeyTexts[u"TILDE"] = {u"\u200C", u"<&>\r\n", u"", u"", u"ExChar", u""};
   document.Combinations = {{u" \u2019", u" \u2018"},
                            {u"\u09B0\u200C\u09CD\u09AF", u"\u09B0\u200C\u09CD\u09AF"},
                            {u"\u09CD\u09BE", u"\u0986"}};
@@ -230,7 +230,7 @@ TEST_F(LayoutFilesTest, ASavedLayoutIsLoadedAndFoundByItsShortcut) {
   SaveLayoutFile(folder_ + u"Mine.kbl", RichLayout(), TLayoutFileForm::Container);
   SaveLayoutFile(folder_ + u"Mine.xml", RichLayout(), TLayoutFileForm::Plain);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(root_ / "Keyboard Layouts")) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(root_ / "Keyboard Layouts")) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Mine.kbl", "Mine.xml"}));  // no temporary file left
 
