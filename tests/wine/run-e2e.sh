@@ -250,7 +250,7 @@ layout_viewer_checks() {
   type_keys "{Ctrl+Alt+B}"
   bar_button 109
   if ! wait_for 20 helper window TPopupUI; then fail "the layout menu opens"; return; fi
-  menu_row 3  # after "Quilo", "Quilo Phonetic" and "Quilo Dhoni"
+  menu_row 4  # after "Quilo", "Quilo Phonetic", "Quilo Dhoni" and "Wine Test" (the editor's checks made it)
   if wait_for 20 helper window TKeyboardLayoutViewer; then pass "the layout viewer opens from the layout menu"; else
     fail "the layout viewer opens from the layout menu"; return
   fi
@@ -274,8 +274,12 @@ layout_viewer_checks() {
 # (262, 420), the menu button (55, 22); the menu's rows: New, Open, Save, Save As, Export, Exit.
 layout_editor_checks() {
   local cx cy saved="$DATA/Keyboard Layouts/Wine Test.kbl"
+  click_notepad
   bar_button 109
-  if ! wait_for 20 helper window TPopupUI; then fail "the layout menu opens"; return; fi
+  if ! wait_for 20 helper window TPopupUI; then
+    screenshot "$ARTIFACTS/editor-no-menu.png"
+    fail "the layout menu opens for the editor"; return
+  fi
   menu_row 4  # after "Quilo", "Quilo Phonetic", "Quilo Dhoni" and "Current Keyboard Layout"
   if wait_for 20 helper window TKeyboardLayoutEditor; then pass "the layout editor opens from the layout menu"; else
     fail "the layout editor opens from the layout menu"; return
@@ -312,8 +316,8 @@ layout_editor_checks() {
 # The next checks switch with F10 again.
 wine reg add "$SETTINGS_KEY" /v switchingkey /d F10 /f >/dev/null 2>&1
 if start_quilo; then pass "the program starts again after Exit"; else fail "the program starts again after Exit"; fi
-layout_viewer_checks
 layout_editor_checks
+layout_viewer_checks
 
 # A click into the text mid-word moves the caret: the word ends, and the next letter starts a new
 # one where the caret now stands instead of erasing there.
