@@ -49,7 +49,7 @@ TkeyboardLayoutEditor::~TkeyboardLayoutEditor() {
 }
 
 void TkeyboardLayoutEditor::PlaceControls() {
-  Put(MenIco, u"MenIco", u"Layout \u25BE", KeyboardLeft, 10, 90);
+  Put(MenIco, u"MenIco", u"Layout", KeyboardLeft, 10, 90);
   Put(FontIco, u"FontIco", u"Key font...", KeyboardLeft + 100, 10, 90);
   MenIco.OnClick = [this] { MenIcoClick(); };
   FontIco.OnClick = [this] { FontIcoClick(); };

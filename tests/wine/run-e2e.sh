@@ -365,8 +365,12 @@ layout_viewer_checks() {
 # (262, 420), the menu button (55, 22); the menu's rows: New, Open, Save, Save As, Export, Exit.
 layout_editor_checks() {
   local cx cy saved="$DATA/Keyboard Layouts/Wine Test.kbl"
+  click_notepad
   bar_button 109
-  if ! wait_for 20 helper window TPopupUI; then fail "the layout menu opens"; return; fi
+  if ! wait_for 20 helper window TPopupUI; then
+    screenshot "$ARTIFACTS/editor-no-menu.png"
+    fail "the layout menu opens for the editor"; return
+  fi
   menu_row 4  # after "Quilo", "Quilo Phonetic", "Quilo Dhoni" and "Current Keyboard Layout"
   if wait_for 20 helper window TKeyboardLayoutEditor; then pass "the layout editor opens from the layout menu"; else
     fail "the layout editor opens from the layout menu"; return
