@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Copies the pictures of the user guide from the screenshots of the last end-to-end run
 # (build/windows/wine-artifacts/guide-NAME.png) to docs/pictures/NAME.png. Run it after the
-# interface changed and ./test passed, then look at the pictures and commit them.
+# interface changed and ./test passed, then look at the pictures and commit them. The README's
+# opening picture is the top of bangla-notepad.png: the bar, Bangla in Notepad, the candidates.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shots=(build/windows/wine-artifacts/guide-*.png)
@@ -11,3 +12,8 @@ for shot in "${shots[@]}"; do
   cp "$shot" "docs/pictures/${name#guide-}"
   echo "docs/pictures/${name#guide-}"
 done
+at_work=build/windows/wine-artifacts/bangla-notepad.png
+if [ -e "$at_work" ]; then
+  convert "$at_work" -crop 815x215+0+0 +repage docs/pictures/quilo-at-work.png
+  echo docs/pictures/quilo-at-work.png
+fi

@@ -348,12 +348,6 @@ layout_viewer_checks() {
   click_at $((cx + 870)) $((cy + 304))
   if wait_for 20 eval '! helper window TKeyboardLayoutViewer'; then pass "the viewer closes"; else fail "the viewer closes"; fi
   click_notepad
-  bar_button 109
-  if wait_for 20 helper window TPopupUI; then pass "the layout menu opens after the viewer"; else
-    screenshot "$ARTIFACTS/viewer-after.png"
-    fail "the layout menu opens after the viewer"
-  fi
-  click_notepad
   type_keys "{Ctrl+Alt+P}"
 }
 

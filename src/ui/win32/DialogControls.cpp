@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/WideText.h"
@@ -18,6 +19,24 @@ using platform::win32::Wide;
 
 constexpr int FirstId = 100;
 constexpr int DropDownRows = 10;
+
+// A group box paints its frame and caption only: what lies inside is filled here, and the box
+// lies under the controls it groups, so it never paints over them.
+::LRESULT CALLBACK GroupBoxProc(HWND window, UINT message, ::WPARAM wParam, ::LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_ERASEBKGND) {
+    ::RECT client;
+    GetClientRect(window, &client);
+    FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void MakeGroupBox(HWND box) {
+  SetWindowLongPtrW(box, GWL_STYLE, GetWindowLongPtrW(box, GWL_STYLE) | WS_CLIPSIBLINGS);
+  SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowSubclass(box, GroupBoxProc, 0, 0);
+}
 
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -104,6 +123,7 @@ void DialogControls::Create(TForm& form, HWND window, int dpi) {
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                        nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont()), FALSE);
+    if ((kind->style & BS_TYPEMASK) == BS_GROUPBOX && std::wstring_view(kind->className) == L"BUTTON") MakeGroupBox(child);
     HICON icon = nullptr;
     if (const auto* image = dynamic_cast<const TImage*>(control)) {
       icon = LoadPictureIcon(image->Picture, control->Width, control->Height);
